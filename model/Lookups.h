@@ -1,0 +1,37 @@
+#pragma once
+// Small lookups that turn the inputs into the values the calculation works with. Each leaves
+// its outputs unchanged when its input lies outside the values it knows.
+
+#include "GlobalParameter.h"
+
+#include <string_view>
+
+namespace varnok {
+
+void SetLoadDurationTextEng(GlobalParameter& g);
+void SetLoadDurationTextNor(GlobalParameter& g);
+void SetKmod(GlobalParameter& g);
+void SetBoltDimensions(GlobalParameter& g);
+void SetWasherSize(GlobalParameter& g);
+void GetMaterialProperties(GlobalParameter& g, const std::int16_t& index);
+void SetGammaM(GlobalParameter& g);
+void SetConnectionCode(GlobalParameter& g);
+void GetArrangementLabel(int connectionType, int numberOfBolts, std::string_view letter,
+                         FixedText<5>& label);
+void SetArrangementHasVariants(GlobalParameter& g);
+
+// Name of a load-duration class 1..5 in "Eng" or in "Nor" (any other code gives "Nor"),
+// without padding; empty for another class.
+std::string_view LoadDurationName(int loadDurationClass, bool english);
+
+// kmod by load-duration class 1..5 and service class; 0 for a class outside 1..5.
+float KmodFor(int loadDurationClass, int serviceClass);
+
+// Connection type 1..5 of one of the fifteen codes "1.1" .. "5.3", else 0.
+int ConnectionTypeOfCode(std::string_view code);
+
+// The smallest of the first n (2..4) of a, b, c, dd; 0 for n < 2.
+void GetMinOf(float& result, int n, float a, float b, float c, float dd);
+float MinOf(int n, float a, float b, float c = 0, float dd = 0);
+
+} // namespace varnok
