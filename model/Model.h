@@ -2,10 +2,12 @@
 // Everything the connection model offers: the state, its start values, the lookups, the
 // table and setup files, the calculation and the spacing rules. No GUI is needed for any of it.
 
+#include "Capacity.h"
 #include "FixedText.h"
 #include "Files.h"
 #include "GlobalParameter.h"
 #include "Layouts.h"
 #include "Lookups.h"
+#include "Spacing.h"
 #include "StartValues.h"
 #include "Text1252.h"

@@ -1,0 +1,3 @@
+#include "Capacity.h"
+
+namespace varnok {} // namespace varnok

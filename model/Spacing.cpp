@@ -1,0 +1,3 @@
+#include "Spacing.h"
+
+namespace varnok {} // namespace varnok

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "GlobalParameter.h"
+
+namespace varnok {} // namespace varnok

@@ -1,0 +1,3 @@
+#include "Model.h"
+
+#include <gtest/gtest.h>
