@@ -3,7 +3,9 @@
 // table and setup files, the calculation and the spacing rules. No GUI is needed for any of it.
 
 #include "Capacity.h"
+#include "EffectiveSplitting.h"
 #include "FixedText.h"
+#include "Format.h"
 #include "Files.h"
 #include "GlobalParameter.h"
 #include "Layouts.h"
