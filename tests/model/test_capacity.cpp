@@ -174,14 +174,16 @@ TEST(BoltCapacity, PositionsByConnectionCode) {
         ExpectClose(g->alpha1, c.alpha1, what + " alpha1");
         ExpectClose(g->alpha2, c.alpha2, what + " alpha2");
         // Along the grain the embedment strength is fh0k itself; at an angle it is lower.
-        if (c.alpha1 == 0)
+        if (c.alpha1 == 0) {
             EXPECT_EQ(g->fh1k, g->fh0k) << what;
-        else
+        } else {
             EXPECT_LT(g->fh1k, g->fh0k) << what;
-        if (c.alpha2 == 0)
+        }
+        if (c.alpha2 == 0) {
             EXPECT_EQ(g->fh2k, g->fh0k) << what;
-        else
+        } else {
             EXPECT_LT(g->fh2k, g->fh0k) << what;
+        }
         EXPECT_EQ(g->t1Label, c.t1Label) << what;
         EXPECT_EQ(g->t2Label, c.t2Label) << what;
         ExpectClose(FvRk, c.FvRk, what + " FvRk");
@@ -191,10 +193,11 @@ TEST(BoltCapacity, PositionsByConnectionCode) {
         const bool doubleWritten = g->Rk_g != kUntouched && g->Rk_k != kUntouched && g->Fax_Rk != kUntouched;
         EXPECT_EQ(singleWritten, !c.doubleShear) << what;
         EXPECT_EQ(doubleWritten, c.doubleShear) << what;
-        if (c.doubleShear)
+        if (c.doubleShear) {
             EXPECT_EQ(g->Rk_a, kUntouched) << what;
-        else
+        } else {
             EXPECT_EQ(g->Fax_Rk, kUntouched) << what;
+        }
 
         // The named procedure gives the same without looking at the code.
         auto direct = Connection({"9.9", 5, 380, 2.5f, 40, 70, 30});
