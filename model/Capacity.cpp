@@ -11,6 +11,8 @@ namespace varnok {
 
 namespace {
 
+// π to six figures as a 32-bit float, and 57.297 degrees to the radian: the values every
+// result of the program is worked out with.
 constexpr double kPi = 3.14159f;
 constexpr double kDegreesPerRadian = 57.297;
 
@@ -111,7 +113,7 @@ bool RunBoltPositions(GlobalParameter& g, const BoltPositions& row, float& FvRk,
     return false;
 }
 
-bool RunCode(GlobalParameter& g, std::string_view code, float& FvRk, float k90) {
+bool Run(GlobalParameter& g, std::string_view code, float& FvRk, float k90) {
     const BoltPositions* row = FindBoltPositions(code);
     if (row != nullptr) return RunBoltPositions(g, *row, FvRk, k90);
     FvRk = 0;
@@ -209,45 +211,22 @@ bool CalcBoltCapacityByCode(GlobalParameter& g, float& FvRk) {
     return false;
 }
 
-bool CalcBoltCapacity_1_1(GlobalParameter& g, float& FvRk, float k90) {
-    return RunCode(g, "1.1", FvRk, k90);
-}
-bool CalcBoltCapacity_1_2(GlobalParameter& g, float& FvRk, float k90) {
-    return RunCode(g, "1.2", FvRk, k90);
-}
-bool CalcBoltCapacity_1_3(GlobalParameter& g, float& FvRk, float k90) {
-    return RunCode(g, "1.3", FvRk, k90);
-}
-bool CalcBoltCapacity_2_1(GlobalParameter& g, float& FvRk, float k90) {
-    return RunCode(g, "2.1", FvRk, k90);
-}
-bool CalcBoltCapacity_2_2(GlobalParameter& g, float& FvRk, float k90) {
-    return RunCode(g, "2.2", FvRk, k90);
-}
-bool CalcBoltCapacity_2_3(GlobalParameter& g, float& FvRk, float k90) {
-    return RunCode(g, "2.3", FvRk, k90);
-}
-bool CalcBoltCapacity_3_2(GlobalParameter& g, float& FvRk, float k90) {
-    return RunCode(g, "3.2", FvRk, k90);
-}
-bool CalcBoltCapacity_3_3(GlobalParameter& g, float& FvRk, float k90) {
-    return RunCode(g, "3.3", FvRk, k90);
-}
-bool CalcBoltCapacity_4_1(GlobalParameter& g, float& FvRk, float k90) {
-    return RunCode(g, "4.1", FvRk, k90);
-}
-bool CalcBoltCapacity_4_2(GlobalParameter& g, float& FvRk, float k90) {
-    return RunCode(g, "4.2", FvRk, k90);
-}
-bool CalcBoltCapacity_4_3(GlobalParameter& g, float& FvRk, float k90) {
-    return RunCode(g, "4.3", FvRk, k90);
-}
-bool CalcBoltCapacity_5_2(GlobalParameter& g, float& FvRk, float k90) {
-    return RunCode(g, "5.2", FvRk, k90);
-}
-bool CalcBoltCapacity_5_3(GlobalParameter& g, float& FvRk, float k90) {
-    return RunCode(g, "5.3", FvRk, k90);
-}
+// One line per procedure, so that the thirteen read as a list.
+// clang-format off
+bool CalcBoltCapacity_1_1(GlobalParameter& g, float& FvRk, float k90) { return Run(g, "1.1", FvRk, k90); }
+bool CalcBoltCapacity_1_2(GlobalParameter& g, float& FvRk, float k90) { return Run(g, "1.2", FvRk, k90); }
+bool CalcBoltCapacity_1_3(GlobalParameter& g, float& FvRk, float k90) { return Run(g, "1.3", FvRk, k90); }
+bool CalcBoltCapacity_2_1(GlobalParameter& g, float& FvRk, float k90) { return Run(g, "2.1", FvRk, k90); }
+bool CalcBoltCapacity_2_2(GlobalParameter& g, float& FvRk, float k90) { return Run(g, "2.2", FvRk, k90); }
+bool CalcBoltCapacity_2_3(GlobalParameter& g, float& FvRk, float k90) { return Run(g, "2.3", FvRk, k90); }
+bool CalcBoltCapacity_3_2(GlobalParameter& g, float& FvRk, float k90) { return Run(g, "3.2", FvRk, k90); }
+bool CalcBoltCapacity_3_3(GlobalParameter& g, float& FvRk, float k90) { return Run(g, "3.3", FvRk, k90); }
+bool CalcBoltCapacity_4_1(GlobalParameter& g, float& FvRk, float k90) { return Run(g, "4.1", FvRk, k90); }
+bool CalcBoltCapacity_4_2(GlobalParameter& g, float& FvRk, float k90) { return Run(g, "4.2", FvRk, k90); }
+bool CalcBoltCapacity_4_3(GlobalParameter& g, float& FvRk, float k90) { return Run(g, "4.3", FvRk, k90); }
+bool CalcBoltCapacity_5_2(GlobalParameter& g, float& FvRk, float k90) { return Run(g, "5.2", FvRk, k90); }
+bool CalcBoltCapacity_5_3(GlobalParameter& g, float& FvRk, float k90) { return Run(g, "5.3", FvRk, k90); }
+// clang-format on
 
 bool CalcEmbedmentStrength(GlobalParameter& g, double angle1, double angle2, float& fh1, float& fh2,
                            float& beta, float k90) {
