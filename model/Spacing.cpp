@@ -1,3 +1,38 @@
 #include "Spacing.h"
 
-namespace varnok {} // namespace varnok
+#include <array>
+
+namespace varnok {
+
+void ClearSpacingData(GlobalParameter& g) {
+    SpacingDataSet& s = g.Spacing;
+    for (int k = 1; k <= 6; ++k) {
+        s.SpacingNameA[k] = {};
+        s.SpacingValueA[k] = 0;
+        s.SpacingFormulaA[k] = {};
+        s.ConnectorSpacingFormulaA[k] = {};
+        s.ConnectorSpacingValueA[k] = 0;
+    }
+    for (int k = 1; k <= 6; ++k) {
+        s.SpacingNameB[k] = {};
+        s.SpacingValueB[k] = 0;
+        s.SpacingFormulaB[k] = {};
+        s.ConnectorSpacingFormulaB[k] = {};
+        s.ConnectorSpacingValueB[k] = 0;
+    }
+    s.bSumValue13 = s.aSumValue13 = s.bSumValue245 = s.aSumValue245 = 0;
+    s.ConnectorBSumValue13 = s.ConnectorASumValue13 = s.ConnectorASumValue245 = s.ConnectorBSumValue245 = 0;
+    s.bSumName245 = s.aSumName245 = s.aSumName13 = s.bSumName13 = {};
+}
+
+void GetSpacingMultipleOfD(float d, int k, float& value, SpacingText& text) {
+    static constexpr std::array<SpacingText, 16> kTexts = {
+        "5 x d",  "6 x d",  "7 x d",  "8 x d",  "9 x d",  "10 x d", "11 x d", "12 x d",
+        "13 x d", "14 x d", "15 x d", "16 x d", "17 x d", "18 x d", "19 x d", "20 x d",
+    };
+    if (k < 0 || k > 15) return;
+    value = static_cast<float>((5.0 + k) * static_cast<double>(d));
+    text = kTexts[k];
+}
+
+} // namespace varnok
