@@ -120,6 +120,10 @@ VARNOK_ROW_PARAMETERS(4)
 VARNOK_ROW_PARAMETERS(5)
 #undef VARNOK_ROW_PARAMETERS
 
+bool LayoutHasRowAlongGrain(int layoutIndex) {
+    return layoutIndex >= 0 && layoutIndex < static_cast<int>(kChecks.size()) && kChecks[layoutIndex].rowData.alongGrain;
+}
+
 void CalcEffectiveNumbers(GlobalParameter& g) {
     // EN 1995-1-1, 8.5.1.1: nef = min(n, n^0.9 (a1 / 13 d)^0.25); 8.10 for connectors.
     const double n = g.BoltsPerRow;

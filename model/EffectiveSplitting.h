@@ -26,6 +26,9 @@ void GetRowParameters_4(const GlobalParameter& g, std::string_view label, float&
 void GetRowParameters_5(const GlobalParameter& g, std::string_view label, float& a1, std::int16_t& rows,
                         std::int16_t& n, Flag& rowFlag);
 
+// True when the layout (index into kLayouts) has a row of bolts along the grain.
+bool LayoutHasRowAlongGrain(int layoutIndex);
+
 // nef, nef_total, nef_connector and nef_connector_total from BoltsPerRow, Rows, a1_nef and d.
 void CalcEffectiveNumbers(GlobalParameter& g);
 

@@ -2,6 +2,7 @@
 // Everything the connection model offers: the state, its start values, the lookups, the
 // table and setup files, the calculation and the spacing rules. No GUI is needed for any of it.
 
+#include "Calculate.h"
 #include "Capacity.h"
 #include "EffectiveSplitting.h"
 #include "FixedText.h"
@@ -10,6 +11,7 @@
 #include "GlobalParameter.h"
 #include "Layouts.h"
 #include "Lookups.h"
+#include "Presentation.h"
 #include "Spacing.h"
 #include "StartValues.h"
 #include "Text1252.h"
