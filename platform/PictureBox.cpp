@@ -1,6 +1,7 @@
 #include "PictureBox.h"
 
 #include "Fonts.h"
+#include "QtColour.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -9,10 +10,6 @@
 namespace varnok {
 
 namespace {
-
-QColor ToQColor(Colour c) {
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
 
 template <class... F> struct Overloaded : F... { using F::operator()...; };
 template <class... F> Overloaded(F...) -> Overloaded<F...>;
@@ -36,8 +33,7 @@ QFont PictureBox::CurrentFont() const {
 }
 
 QPointF PictureBox::ToFraction(float x, float y) const {
-    const double w = DeviceWidth(), h = DeviceHeight();
-    return {w > 0 ? DeviceX(x) / w : 0.0, h > 0 ? DeviceY(y) / h : 0.0};
+    return {Fraction(x, ScaleLeft(), ScaleWidth()), Fraction(y, ScaleTop(), ScaleHeight())};
 }
 
 void PictureBox::Print(std::string_view text) {

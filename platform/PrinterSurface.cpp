@@ -2,6 +2,7 @@
 
 #include "Fonts.h"
 #include "Picture.h"
+#include "QtColour.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -9,12 +10,6 @@
 #include <QPrinter>
 
 namespace varnok {
-
-namespace {
-QColor ToQColor(Colour c) {
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
-} // namespace
 
 PrinterSurface::PrinterSurface(QPrinter& printer) : printer_(printer) {}
 
