@@ -38,6 +38,8 @@ RunResult Run(GlobalParameter& g) {
     r.lastStep = kStepClassTexts;
 
     SetKmod(g);
+    // A class outside the table leaves kmod unset, and every capacity would come out 0.
+    if (!Positive(g.kmod)) return stop(NotValidCause::DesignCapacity);
     r.lastStep = kStepKmod;
 
     if (g.BoltCountIndex >= 0 && g.BoltCountIndex <= 4) g.NumberOfBolts = kBoltCounts[g.BoltCountIndex];
@@ -107,7 +109,7 @@ RunResult Run(GlobalParameter& g) {
     r.lastStep = kStepLayoutLabel;
 
     g.RowAlongGrain = kFalse;
-    GetRowParameters(g, g.ConnectionType, g.ArrangementLabel, g.a1_nef, g.Rows, g.BoltsPerRow, g.RowAlongGrain);
+    GetRowParametersOfLayout(g, r.layoutIndex, g.a1_nef, g.Rows, g.BoltsPerRow, g.RowAlongGrain);
     r.lastStep = kStepRowData;
 
     CalcEffectiveNumbers(g);
@@ -115,7 +117,7 @@ RunResult Run(GlobalParameter& g) {
 
     {
         float h = 0, b = 0, he = 0;
-        GetSplittingGeometry(g, layout.type, g.ArrangementLabel, h, b, he);
+        GetSplittingGeometryOfLayout(g, r.layoutIndex, h, b, he);
         // A typed he is checked again in every run, so that the ratio follows the load and angle.
         g.he = g.ManualHeOn == kTrue ? g.ManualHe : he;
         if (!CheckSplitting(g, h, g.he, b)) return stop(NotValidCause::Splitting);

@@ -94,8 +94,12 @@ int LayoutOfType(int type, std::string_view label) {
 
 void GetRowParameters(const GlobalParameter& g, int type, std::string_view label, float& a1,
                       std::int16_t& rows, std::int16_t& n, Flag& rowFlag) {
-    const int index = LayoutOfType(type, label);
-    if (index < 0) return;
+    GetRowParametersOfLayout(g, LayoutOfType(type, label), a1, rows, n, rowFlag);
+}
+
+void GetRowParametersOfLayout(const GlobalParameter& g, int index, float& a1, std::int16_t& rows,
+                              std::int16_t& n, Flag& rowFlag) {
+    if (index < 0 || index >= static_cast<int>(kChecks.size())) return;
     const RowData& r = kChecks[index].rowData;
     if (!r.alongGrain) return;
     a1 = Distance(g, r.a1);
@@ -137,8 +141,12 @@ void CalcEffectiveNumbers(GlobalParameter& g) {
 
 void GetSplittingGeometry(const GlobalParameter& g, int type, std::string_view label, float& h, float& b,
                           float& he) {
-    const int index = LayoutOfType(type, label);
-    if (index < 0) return;
+    GetSplittingGeometryOfLayout(g, LayoutOfType(type, label), h, b, he);
+}
+
+void GetSplittingGeometryOfLayout(const GlobalParameter& g, int index, float& h, float& b, float& he) {
+    if (index < 0 || index >= static_cast<int>(kChecks.size())) return;
+    const int type = kLayouts[index].type;
     const SplitData& s = kChecks[index].split;
     const DistanceRow row = g.LoadP > 0 ? s.compression : s.tension;
     // Type 1 checks the bottom chord (member 2); the other types the beam (member 1).

@@ -15,6 +15,9 @@ namespace varnok {
 // Any other label writes nothing.
 void GetRowParameters(const GlobalParameter& g, int type, std::string_view label, float& a1,
                       std::int16_t& rows, std::int16_t& n, Flag& rowFlag);
+// The same for a layout given by its index into kLayouts, as the recalculation knows it.
+void GetRowParametersOfLayout(const GlobalParameter& g, int layoutIndex, float& a1, std::int16_t& rows,
+                              std::int16_t& n, Flag& rowFlag);
 void GetRowParameters_1(const GlobalParameter& g, std::string_view label, float& a1, std::int16_t& rows,
                         std::int16_t& n, Flag& rowFlag);
 void GetRowParameters_2(const GlobalParameter& g, std::string_view label, float& a1, std::int16_t& rows,
@@ -37,6 +40,7 @@ void CalcEffectiveNumbers(GlobalParameter& g);
 // row (compression when P > 0). Any other label writes nothing.
 void GetSplittingGeometry(const GlobalParameter& g, int type, std::string_view label, float& h, float& b,
                           float& he);
+void GetSplittingGeometryOfLayout(const GlobalParameter& g, int layoutIndex, float& h, float& b, float& he);
 void GetSplittingGeometry_1(const GlobalParameter& g, std::string_view label, float& h, float& b, float& he);
 void GetSplittingGeometry_2(const GlobalParameter& g, std::string_view label, float& h, float& b, float& he);
 void GetSplittingGeometry_3(const GlobalParameter& g, std::string_view label, float& h, float& b, float& he);

@@ -59,7 +59,7 @@ MainWindowPresentation PresentMainWindow(const GlobalParameter& g, const RunResu
     p.Lbl_lastvar_1 = g.LoadDurationLabelCaption;
     p.Lbl_lastvar_2 = g.LoadDurationText.str();
     p.Lbl_klima_2 = std::to_string(g.ServiceClass);
-    p.Lbl_kmod2 = mask(g.kmod, "0.00 ");
+    if (reached(kStepKmod)) p.Lbl_kmod2 = mask(g.kmod, "0.00 ");
     if (reached(kStepBolt)) {
         p.Lbl_skive_diameter2 = mask(g.WasherDia, "0.0 ");
         p.Lbl_skive_tykk2 = mask(g.WasherThick, "0.0 ");
