@@ -1,0 +1,419 @@
+#include "frmMain.h"
+
+#include "Captions.h"
+#include "Files.h"
+#include "Format.h"
+#include "Platform.h"
+#include "PictureBox.h"
+#include "QtColour.h"
+#include "StartValues.h"
+#include "Text.h"
+#include "frmAbout.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+
+namespace varnok {
+
+namespace {
+
+constexpr const char* kProductName = "Varnok";
+
+// Texts of the lists that code fills.
+constexpr const char* kBoltNames[] = {"M12x4.6", "M16x4.6", "M20x4.6", "M24x4.6",
+                                      "M12x8.8", "M16x8.8", "M20x8.8", "M24x8.8"};
+constexpr const char* kBoltCounts[] = {"1", "2", "3", "4", "6"};
+constexpr const char* kConnectorSizes[] = {"D50", "D62", "D75", "D95", "D117"};
+
+struct MenuSpec {
+    const char* name;
+    const char* menu; // the drop-down it belongs to, or "" for an entry of the bar itself
+    const char* caption;
+};
+
+// The menu bar in order, with the stored captions (the caption tables replace some of them).
+constexpr MenuSpec kMenus[] = {
+    {"mnufile", "", "&File"},
+    {"mnuFileItem(1)", "mnufile", "&Åpne"},
+    {"mnuFileItem(2)", "mnufile", "&Lagre"},
+    {"mnuFileItem(3)", "mnufile", "&Lagre som"},
+    {"mnurecentfile(0)", "mnufile", "-"},
+    {"mnurecentfile(1)", "mnufile", "&oldfile1"},
+    {"mnurecentfile(2)", "mnufile", "&oldfile2"},
+    {"mnurecentfile(3)", "mnufile", "&oldfile3"},
+    {"mnurecentfile(4)", "mnufile", "-"},
+    {"mnuexit", "mnufile", "&Exit"},
+    {"mnusetup", "", "&Setup"},
+    {"mnuklasse", "", "&Klasser"},
+    {"mnuDatabase", "", "&Database"},
+    {"mnuprint", "", "&Skriv ut"},
+    {"mnuhelp", "", "&Hjelp"},
+    {"mmuTheory", "mnuhelp", "&User && Theory Manual"},
+    {"mnuabout", "mnuhelp", "&Om Varnok"},
+};
+
+// A caption with a single "&" as an access key; "&&" shows one ampersand.
+QString MenuText(std::string_view caption) { return FromUtf8(caption); }
+
+// Qt shows "&&" as "&" too, so a text from the caption tables goes in with its ampersands doubled.
+QString PlainMenuText(std::string_view caption) { return FromUtf8(caption).replace("&", "&&"); }
+
+int ToPixels(double twips, int dpi) { return static_cast<int>(PixelsFromTwips(twips, dpi) + 0.5); }
+
+void SetLabelStyle(QLabel* label, const ResultLabel& r) {
+    QFont font = label->font();
+    font.setBold(r.bold);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, ToQColor(static_cast<Colour>(r.colour)));
+    label->setPalette(palette);
+    label->setText(FromUtf8(r.text));
+}
+
+} // namespace
+
+frmMain::frmMain(GlobalParameter& g, Platform& platform, std::filesystem::path programFolder, QWidget* parent)
+    : QMainWindow(parent), g_(g), platform_(platform), programFolder_(std::move(programFolder)) {
+    const QString point = QLocale().decimalPoint();
+    decimalSeparator_ = point.isEmpty() ? '.' : point.at(0).toLatin1();
+    if (decimalSeparator_ == 0) decimalSeparator_ = '.';
+    layout_ = StoredMainLayout();
+    CreateControls();
+    CreateMenus();
+    statusText_ = new QLabel(this);
+    statusBar()->addWidget(statusText_, 1);
+    statusBar()->setSizeGripEnabled(false);
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::CreateControls() {
+    auto* central = new QWidget(this);
+    setCentralWidget(central);
+    for (const ControlSpec& spec : MainWindowControls()) {
+        QWidget* parent = spec.parent.empty() ? central : control(spec.parent);
+        QWidget* w = nullptr;
+        const QString caption = FromUtf8(spec.caption);
+        switch (spec.kind) {
+        case ControlKind::Frame:
+            w = new QGroupBox(caption, parent);
+            break;
+        case ControlKind::Panel:
+            w = new QWidget(parent);
+            break;
+        case ControlKind::Label: {
+            auto* l = new QLabel(caption, parent);
+            l->setWordWrap(true);
+            l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            w = l;
+            break;
+        }
+        case ControlKind::TextBox:
+            w = new QLineEdit(parent);
+            break;
+        case ControlKind::List:
+            w = new QComboBox(parent);
+            break;
+        case ControlKind::Option:
+            w = new QRadioButton(caption, parent);
+            break;
+        case ControlKind::Check:
+            w = new QCheckBox(caption, parent);
+            break;
+        case ControlKind::Button:
+            w = new QPushButton(caption, parent);
+            break;
+        case ControlKind::PictureBox:
+            w = new PictureBox(parent);
+            break;
+        }
+        w->setObjectName(FromUtf8(spec.name));
+        controls_.emplace(std::string(spec.name), w);
+    }
+    // The connector panel lies in front of the input column.
+    control("Fra_bulldog")->raise();
+}
+
+void frmMain::CreateMenus() {
+    std::map<std::string, QMenu*, std::less<>> dropDowns;
+    for (const MenuSpec& m : kMenus) {
+        const std::string_view parent = m.menu;
+        QAction* action = nullptr;
+        const bool hasEntries = std::string_view(m.name) == "mnufile" || std::string_view(m.name) == "mnuhelp";
+        if (parent.empty() && hasEntries) {
+            QMenu* menu = menuBar()->addMenu(MenuText(m.caption));
+            dropDowns.emplace(m.name, menu);
+            action = menu->menuAction();
+        } else if (parent.empty()) {
+            action = menuBar()->addAction(MenuText(m.caption));
+        } else if (std::string_view(m.caption) == "-") {
+            action = dropDowns.at(std::string(parent))->addSeparator();
+        } else {
+            action = dropDowns.at(std::string(parent))->addAction(MenuText(m.caption));
+        }
+        action->setObjectName(m.name);
+        menus_.emplace(m.name, action);
+    }
+    // The recent-file entries hold no file until the recent list fills them.
+    for (int i = 1; i <= 3; ++i) menuEntry("mnurecentfile(" + std::to_string(i) + ")")->setVisible(false);
+    connect(menuEntry("mnuexit"), &QAction::triggered, this, &QWidget::close);
+    connect(menuEntry("mnuabout"), &QAction::triggered, this, &frmMain::ShowAbout);
+}
+
+QWidget* frmMain::control(std::string_view name) const {
+    const auto it = controls_.find(name);
+    return it == controls_.end() ? nullptr : it->second;
+}
+QLabel* frmMain::label(std::string_view name) const { return qobject_cast<QLabel*>(control(name)); }
+QLineEdit* frmMain::textBox(std::string_view name) const { return qobject_cast<QLineEdit*>(control(name)); }
+QComboBox* frmMain::list(std::string_view name) const { return qobject_cast<QComboBox*>(control(name)); }
+QRadioButton* frmMain::option(std::string_view name) const { return qobject_cast<QRadioButton*>(control(name)); }
+QCheckBox* frmMain::check(std::string_view name) const { return qobject_cast<QCheckBox*>(control(name)); }
+QPushButton* frmMain::button(std::string_view name) const { return qobject_cast<QPushButton*>(control(name)); }
+QGroupBox* frmMain::frame(std::string_view name) const { return qobject_cast<QGroupBox*>(control(name)); }
+PictureBox* frmMain::pictureBox(std::string_view name) const { return qobject_cast<PictureBox*>(control(name)); }
+QAction* frmMain::menuEntry(std::string_view name) const {
+    const auto it = menus_.find(name);
+    return it == menus_.end() ? nullptr : it->second;
+}
+
+QString frmMain::notValidText() const { return statusText_->text(); }
+
+void frmMain::Load() {
+    g_.AboutLabelColour = static_cast<std::int32_t>(RGB(0, 85, 152));
+    const int dpiX = platform_.screen.LogicalDpiX();
+    const int dpiY = platform_.screen.LogicalDpiY();
+    if (!isVisible()) {
+        // The outer size; the frame and title bar are the desktop's, so the client area takes it.
+        resize(ToPixels(StartWindowWidthTwips(dpiX), dpiX), ToPixels(StartWindowHeightTwips(dpiY), dpiY));
+    }
+    g_.AppPath = programFolder_.string();
+    g_.LanguageCode = "Nor";
+    g_.SuppressRecalc = kTrue;
+
+    ReadSetupFile(g_, programFolder_);
+    CopySetupRecordToWorking(g_);
+    ReadMaterialTable(g_, programFolder_);
+    ReadProfileTable(g_, programFolder_, decimalSeparator_);
+    SetStartValues(g_);
+    ApplyInputsToControls();
+
+    WritefrmCboBulldog();
+    WritefrmCboMatProf();
+    WritefrmInput1();
+    WritefrmInput2();
+
+    g_.TitlePrefix = std::string(kProductName) + ": ";
+    UpdateCaption();
+    show();
+    for (const char* box : {"Pic_forbindelse", "Pic_av_bolter_dif", "Pic_av_bulldog_dif"})
+        SetScale(*pictureBox(box), 0, 100, 100, 0);
+    if (g_.LanguageCode == "Eng")
+        SetCaptionsEng();
+    else
+        SetCaptionsNor();
+    Recalculate();
+    g_.SuppressRecalc = kFalse;
+}
+
+void frmMain::UpdateCaption() { setWindowTitle(FromUtf8(g_.TitlePrefix + g_.ProjectFileName)); }
+
+// The inputs' own controls, as the start values (or an opened project) left the state.
+void frmMain::ApplyInputsToControls() {
+    option(g_.UseConnectors == kTrue ? "Opt_bolt_bulldog(1)" : "Opt_bolt_bulldog(0)")->setChecked(true);
+    option(g_.StandardSections == kTrue ? "Opt_stand" : "Opt_valg")->setChecked(true);
+    frame("Fra_valgfri")->setEnabled(g_.StandardSections != kTrue);
+    option(g_.LoadP > 0 ? "Opt_trykk" : "Opt_strekk")->setChecked(true);
+    option("Opt_strekk")->setEnabled(true);
+    textBox("Txt_last")->setText(FromUtf8(FormatMask(g_.LoadP, "0.0", decimalSeparator_)));
+    textBox("Txt_alp")->setText(FromUtf8(FormatMask(g_.Alpha, "0.0", decimalSeparator_)));
+    for (int i = 0; i < 5; ++i) {
+        QPushButton* b = button("Cmd_type(" + std::to_string(i) + ")");
+        b->setCheckable(true);
+        b->setChecked(g_.ConnectionType == i + 1);
+    }
+    option(g_.Member1Double == kTrue ? "Opt_dob_1" : "Opt_enk_1")->setChecked(true);
+    option(g_.Member2Double == kTrue ? "Opt_dob_2" : "Opt_enk_2")->setChecked(true);
+    check("Check_man")->setChecked(g_.ManualHeOn == kTrue);
+    textBox("Txt_man_he")->setEnabled(g_.ManualHeOn == kTrue);
+    label("Lbl_man_he")->setEnabled(g_.ManualHeOn == kTrue);
+}
+
+void frmMain::WritefrmCboBulldog() {
+    QComboBox* c = list("Comb_bulldog");
+    const QSignalBlocker block(c);
+    c->clear();
+    const QString prefix = g_.LanguageCode == "Eng" ? "Double-sided " : "Tosidig ";
+    for (const char* size : kConnectorSizes) c->addItem(prefix + size);
+    c->setCurrentIndex(g_.ConnectorIndex);
+}
+
+void frmMain::WritefrmCboMatProf() {
+    for (const char* name : {"cboProf1", "cboProf2"}) {
+        QComboBox* c = list(name);
+        const QSignalBlocker block(c);
+        c->clear();
+        for (int i = 0; i <= g_.Profile1Last && i <= kProfileTableLast; ++i) c->addItem(FromUtf8(g_.ProfileTable[i].Id));
+    }
+    {
+        const QSignalBlocker b1(list("cboProf1")), b2(list("cboProf2"));
+        list("cboProf1")->setCurrentIndex(g_.Profile1Index);
+        list("cboProf2")->setCurrentIndex(g_.Profile2Index);
+    }
+    QComboBox* m = list("cboMat");
+    const QSignalBlocker block(m);
+    m->clear();
+    for (int i = 0; i <= g_.MaterialLast && i <= kMaterialTableLast; ++i) m->addItem(FromUtf8(g_.MaterialTable[i].Id));
+    m->setCurrentIndex(g_.MaterialIndex);
+}
+
+void frmMain::WritefrmInput2() {
+    const auto fill = [](QComboBox* c, const QStringList& items, int index) {
+        const QSignalBlocker block(c);
+        c->clear();
+        c->addItems(items);
+        c->setCurrentIndex(index);
+    };
+    QStringList bolts, counts, spacings;
+    for (const char* b : kBoltNames) bolts << b;
+    for (const char* n : kBoltCounts) counts << n;
+    for (int i = 0; i < 16; ++i) spacings << QString::number(5 + i) + "d";
+    fill(list("Comb_bolter"), bolts, g_.BoltSizeIndex);
+    fill(list("Comb_ant_bolt"), counts, g_.BoltCountIndex);
+    fill(list("Comb_bolt_avstand"), spacings, g_.SpacingIndex);
+}
+
+void frmMain::WritefrmInput1() {
+    const int dpiX = platform_.screen.LogicalDpiX();
+    const int dpiY = platform_.screen.LogicalDpiY();
+    // The layout works in the window's outer size; here the client area stands for it.
+    const double W = TwipsFromPixels(width(), dpiX);
+    const double H = TwipsFromPixels(height(), dpiY);
+    PlaceMainWindowControls(layout_, W, H);
+    ApplyLayout();
+}
+
+void frmMain::ApplyLayout() {
+    const int dpiX = platform_.screen.LogicalDpiX();
+    const int dpiY = platform_.screen.LogicalDpiY();
+    for (const ControlSpec& spec : MainWindowControls()) {
+        const TwipsRect& r = layout_.at(std::string(spec.name));
+        control(spec.name)->setGeometry(ToPixels(r.Left, dpiX), ToPixels(r.Top, dpiY), ToPixels(r.Width, dpiX),
+                                         ToPixels(r.Height, dpiY));
+    }
+}
+
+void frmMain::SetCaptionsEng() {
+    varnok::SetCaptionsEng(g_, [this](CaptionWindow w, std::string_view c, std::string_view t) {
+        ApplyCaption(static_cast<int>(w), c, t);
+    });
+}
+
+void frmMain::SetCaptionsNor() {
+    varnok::SetCaptionsNor(g_, [this](CaptionWindow w, std::string_view c, std::string_view t) {
+        ApplyCaption(static_cast<int>(w), c, t);
+    });
+}
+
+void frmMain::ApplyCaption(int window, std::string_view name, std::string_view text) {
+    if (static_cast<CaptionWindow>(window) != CaptionWindow::Main) return; // the class window comes later
+    if (QAction* a = menuEntry(name)) {
+        a->setText(PlainMenuText(text));
+        return;
+    }
+    QWidget* w = control(name);
+    const QString caption = FromUtf8(text);
+    if (auto* f = qobject_cast<QGroupBox*>(w))
+        f->setTitle(caption);
+    else if (auto* l = qobject_cast<QLabel*>(w))
+        l->setText(caption);
+    else if (auto* b = qobject_cast<QAbstractButton*>(w))
+        b->setText(caption);
+}
+
+RunResult frmMain::Recalculate() {
+    lastRun_ = CalculateConnection(g_);
+    ApplyPresentation(PresentMainWindow(g_, lastRun_, decimalSeparator_));
+    return lastRun_;
+}
+
+void frmMain::ApplyPresentation(const MainWindowPresentation& p) {
+    textBox("txtprosjekt")->setText(FromUtf8(p.txtprosjekt));
+    textBox("txtid")->setText(FromUtf8(p.txtid));
+    frame("Fra_klasse")->setTitle(FromUtf8(p.Fra_klasse));
+    const std::pair<const char*, const std::string*> texts[] = {
+        {"Lbl_lastvar_1", &p.Lbl_lastvar_1},
+        {"Lbl_lastvar_2", &p.Lbl_lastvar_2},
+        {"Lbl_klima_2", &p.Lbl_klima_2},
+        {"Lbl_kmod2", &p.Lbl_kmod2},
+        {"Lbl_skive_diameter2", &p.Lbl_skive_diameter2},
+        {"Lbl_skive_tykk2", &p.Lbl_skive_tykk2},
+        {"lbl_densitet2", &p.lbl_densitet2},
+        {"Lbl_fc90k2", &p.Lbl_fc90k2},
+        {"lbl_gm", &p.lbl_gm},
+        {"Lbl_bulldog2", &p.Lbl_bulldog2},
+        {"Lbl_2_nef_max", &p.Lbl_2_nef_max},
+        {"Lbl_tot_eff_bulldog_2", &p.Lbl_tot_eff_bulldog_2},
+        {"Lbl_bolt_kap2", &p.Lbl_bolt_kap2},
+        {"Lbl_bulldog_kap2", &p.Lbl_bulldog_kap2},
+        {"Lbl_last_kontroll", &p.Lbl_last_kontroll},
+        {"Lbl_Rd_kontroll", &p.Lbl_Rd_kontroll},
+        {"Lbl_Rd_bulldog_kontroll", &p.Lbl_Rd_bulldog_kontroll},
+    };
+    for (const auto& [name, text] : texts) label(name)->setText(FromUtf8(*text));
+    if (p.sizeBoxes) {
+        const char* boxes[] = {"Txt_b1", "Txt_h1", "Txt_b2", "Txt_h2"};
+        for (int i = 0; i < 4; ++i) textBox(boxes[i])->setText(FromUtf8((*p.sizeBoxes)[i]));
+    }
+    button("Cmd_boltetype(0)")->setEnabled(p.Cmd_boltetype_enabled);
+    button("Cmd_boltetype(1)")->setEnabled(p.Cmd_boltetype_enabled);
+    for (const char* name : {"Fra_av_bulldog", "Fra_bulldog", "Lbl_bulldog_kap1", "Lbl_bulldog_kap2", "Lbl_pluss",
+                             "Lbl_Rd_bulldog_kontroll"})
+        control(name)->setVisible(p.connectorControlsVisible);
+    {
+        const QSignalBlocker block(list("Comb_bolt_avstand"));
+        list("Comb_bolt_avstand")->setCurrentIndex(p.Comb_bolt_avstand_index);
+    }
+    label("lbl_txt_avstand")->setVisible(p.spacingChoiceVisible);
+    list("Comb_bolt_avstand")->setVisible(p.spacingChoiceVisible);
+    label("Lbl_tot_eff_bulldog_1")->setVisible(p.Lbl_tot_eff_bulldog_visible);
+    label("Lbl_tot_eff_bulldog_2")->setVisible(p.Lbl_tot_eff_bulldog_visible);
+    textBox("Txt_alp")->setEnabled(p.Txt_alp_enabled);
+    if (p.Txt_man_he) textBox("Txt_man_he")->setText(FromUtf8(*p.Txt_man_he));
+    SetLabelStyle(label("Lbl_tverr_2"), p.Lbl_tverr_2);
+    SetLabelStyle(label("Lbl_uf"), p.Lbl_uf);
+    button("Cmd_detail")->setEnabled(p.Cmd_detail_enabled);
+    menuEntry("mnuprint")->setEnabled(p.mnuprint_enabled);
+    {
+        QComboBox* c = list("Comb_bulldog");
+        QPalette palette = c->palette();
+        palette.setColor(QPalette::Base, ToQColor(static_cast<Colour>(p.Comb_bulldog_colour)));
+        palette.setColor(QPalette::Button, ToQColor(static_cast<Colour>(p.Comb_bulldog_colour)));
+        c->setPalette(palette);
+    }
+    if (!p.spacingFilled) {
+        pictureBox("Pic_av_bolter_dif")->Cls();
+        pictureBox("Pic_av_bulldog_dif")->Cls();
+    }
+    statusText_->setText(FromUtf8(p.notValidReason));
+    QPalette palette = statusText_->palette();
+    palette.setColor(QPalette::WindowText, ToQColor(kRed));
+    statusText_->setPalette(palette);
+    if (!p.message.empty()) platform_.messageBoxes.ShowMessage(p.message, std::nullopt, false);
+}
+
+void frmMain::ShowAbout() {
+    frmAbout about(g_, platform_, this);
+    about.exec();
+}
+
+} // namespace varnok

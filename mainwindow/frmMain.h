@@ -1,0 +1,95 @@
+#pragma once
+// The main window: the inputs of the connection at the left, the results, figures and spacing
+// tables at the right. It never computes: it hands inputs to the model, runs the recalculation
+// and applies the presentation that the model derives from the state.
+
+#include "Calculate.h"
+#include "GlobalParameter.h"
+#include "MainLayout.h"
+#include "Presentation.h"
+
+#include <QMainWindow>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+
+namespace varnok {
+
+struct Platform;
+class PictureBox;
+
+class frmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    // programFolder is the folder of the program file, where its tables and setup file lie.
+    frmMain(GlobalParameter& g, Platform& platform, std::filesystem::path programFolder,
+            QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    // The start-up sequence: tables, setup, start values, lists, layout, captions, first run.
+    void Load();
+
+    // The window's public methods.
+    void WritefrmCboBulldog();
+    void WritefrmCboMatProf();
+    void WritefrmInput1();
+    void WritefrmInput2();
+    void SetCaptionsEng();
+    void SetCaptionsNor();
+
+    // One recalculation and the presentation of its outcome.
+    RunResult Recalculate();
+
+    // Controls by the names the program gives them ("Txt_b1", "Cmd_type(2)", "mnuprint").
+    QWidget* control(std::string_view name) const;
+    QLabel* label(std::string_view name) const;
+    QLineEdit* textBox(std::string_view name) const;
+    QComboBox* list(std::string_view name) const;
+    QRadioButton* option(std::string_view name) const;
+    QCheckBox* check(std::string_view name) const;
+    QPushButton* button(std::string_view name) const;
+    QGroupBox* frame(std::string_view name) const;
+    PictureBox* pictureBox(std::string_view name) const;
+    QAction* menuEntry(std::string_view name) const;
+
+    // The geometry the layout gave the controls, in twips.
+    const MainLayout& layoutTwips() const { return layout_; }
+    // The text shown when the last run was not valid (empty otherwise).
+    QString notValidText() const;
+    const RunResult& lastRun() const { return lastRun_; }
+    char decimalSeparator() const { return decimalSeparator_; }
+
+private:
+    void CreateControls();
+    void CreateMenus();
+    void ApplyLayout();
+    void ApplyInputsToControls();
+    void ApplyPresentation(const MainWindowPresentation& p);
+    void ApplyCaption(int window, std::string_view control, std::string_view text);
+    void UpdateCaption();
+    void ShowAbout();
+
+    GlobalParameter& g_;
+    Platform& platform_;
+    std::filesystem::path programFolder_;
+    char decimalSeparator_ = '.';
+    std::map<std::string, QWidget*, std::less<>> controls_;
+    std::map<std::string, QAction*, std::less<>> menus_;
+    MainLayout layout_;
+    RunResult lastRun_;
+    QLabel* statusText_ = nullptr;
+};
+
+} // namespace varnok

@@ -1,0 +1,28 @@
+#include "WindowFixture.h"
+
+#include <QFile>
+
+namespace varnok::test {
+
+std::string Text(const QString& s) { return s.toStdString(); }
+
+void MainWindowTest::WriteFile(const std::string& name, const std::string& bytes) {
+    QFile f(folder_.filePath(QString::fromStdString(name)));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+void MainWindowTest::StartIn(const std::string& language, int dpi) {
+    const QString data = VARNOK_DATA_DIR;
+    for (const char* name : {"VarnokMaterial.csv", "VarnokProfile.csv"})
+        if (!QFile::exists(folder_.filePath(name))) ASSERT_TRUE(QFile::copy(data + "/" + name, folder_.filePath(name)));
+    if (!language.empty())
+        WriteFile("Varnoksetup.csv", "FileName:;Varnoksetup.csv;\r\nLanguage;" + language +
+                                         "\r\n0;1;2;3\r\ngam_timb;gam_lam;gam_kerto;gam_k-bjelke\r\n1.3;1.25;1.2;1.25;\r\n");
+    platform_.fakeScreen.dpiX = dpi;
+    platform_.fakeScreen.dpiY = dpi;
+    window_ = std::make_unique<frmMain>(*g_, platform_, Folder());
+    window_->Load();
+}
+
+} // namespace varnok::test

@@ -1,0 +1,33 @@
+#pragma once
+// A main window started on a temporary program folder that holds copies of the shipped files.
+
+#include "FakePlatform.h"
+#include "GlobalParameter.h"
+#include "frmMain.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace varnok::test {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    // Copies the shipped tables and, unless language is empty, a setup file in that language.
+    void StartIn(const std::string& language, int dpi = 96);
+    void WriteFile(const std::string& name, const std::string& bytes);
+    std::filesystem::path Folder() const { return folder_.path().toStdString(); }
+
+    QTemporaryDir folder_;
+    std::unique_ptr<GlobalParameter> g_ = std::make_unique<GlobalParameter>();
+    FakePlatform platform_;
+    std::unique_ptr<frmMain> window_;
+};
+
+std::string Text(const QString& s);
+
+} // namespace varnok::test
