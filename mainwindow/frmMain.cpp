@@ -8,6 +8,7 @@
 #include "QtColour.h"
 #include "StartValues.h"
 #include "Text.h"
+#include "SmallWindows.h"
 #include "frmAbout.h"
 
 #include <QAction>
@@ -89,6 +90,8 @@ frmMain::frmMain(GlobalParameter& g, Platform& platform, std::filesystem::path p
     layout_ = StoredMainLayout();
     CreateControls();
     CreateMenus();
+    ConnectInputs();
+    ConnectChoices();
     statusText_ = new QLabel(this);
     statusBar()->addWidget(statusText_, 1);
     statusBar()->setSizeGripEnabled(false);
@@ -167,6 +170,8 @@ void frmMain::CreateMenus() {
     for (int i = 1; i <= 3; ++i) menuEntry("mnurecentfile(" + std::to_string(i) + ")")->setVisible(false);
     connect(menuEntry("mnuexit"), &QAction::triggered, this, &QWidget::close);
     connect(menuEntry("mnuabout"), &QAction::triggered, this, &frmMain::ShowAbout);
+    connect(menuEntry("mnuklasse"), &QAction::triggered, this, &frmMain::ShowClasses);
+    connect(menuEntry("mnusetup"), &QAction::triggered, this, &frmMain::ShowSetup);
 }
 
 QWidget* frmMain::control(std::string_view name) const {
@@ -325,7 +330,10 @@ void frmMain::SetCaptionsNor() {
 }
 
 void frmMain::ApplyCaption(int window, std::string_view name, std::string_view text) {
-    if (static_cast<CaptionWindow>(window) != CaptionWindow::Main) return; // the class window comes later
+    if (static_cast<CaptionWindow>(window) == CaptionWindow::ClassChoice) {
+        ClassWindow().SetCaption(name, text);
+        return;
+    }
     if (QAction* a = menuEntry(name)) {
         a->setText(PlainMenuText(text));
         return;

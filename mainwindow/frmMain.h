@@ -29,6 +29,8 @@ namespace varnok {
 
 struct Platform;
 class PictureBox;
+class InputBoxes;
+class Frm_tarvik_fak_klass;
 
 class frmMain : public QMainWindow {
     Q_OBJECT
@@ -70,6 +72,36 @@ public:
     QString notValidText() const;
     const RunResult& lastRun() const { return lastRun_; }
     char decimalSeparator() const { return decimalSeparator_; }
+    int dpiX() const;
+    int dpiY() const;
+
+    // The click handling of the choice controls. Code that sets a control and wants the effect
+    // of a user's click calls these; the guarded ones do nothing while SuppressRecalc is True.
+    void Check_man_Click();
+    void Cmd_boltetype_Click(int index);
+    void Cmd_type_Click(int index);
+    void Comb_ant_bolt_Click();
+    void Comb_bolt_avstand_Click();
+    void Comb_bolter_Click();
+    void Comb_bulldog_Click();
+    void cboProf1_Click();
+    void cboProf2_Click();
+    void cboMat_Click();
+    void Opt_bolt_bulldog_Click(int index);
+    void Opt_enk_1_Click();
+    void Opt_dob_1_Click();
+    void Opt_enk_2_Click();
+    void Opt_dob_2_Click();
+    void Opt_stand_Click();
+    void Opt_valg_Click();
+    void Opt_trykk_Click();
+    void Opt_strekk_Click();
+
+    // The class-choice window, created hidden when first needed; destroyed when it is closed.
+    Frm_tarvik_fak_klass& ClassWindow();
+    bool HasClassWindow() const { return classWindow_ != nullptr; }
+    void ShowClasses();
+    void ShowSetup();
 
 private:
     void CreateControls();
@@ -80,6 +112,9 @@ private:
     void ApplyCaption(int window, std::string_view control, std::string_view text);
     void UpdateCaption();
     void ShowAbout();
+    void ConnectInputs();
+    void ConnectChoices();
+    void SetMemberCaptions();
 
     GlobalParameter& g_;
     Platform& platform_;
@@ -90,6 +125,8 @@ private:
     MainLayout layout_;
     RunResult lastRun_;
     QLabel* statusText_ = nullptr;
+    InputBoxes* inputs_ = nullptr;
+    Frm_tarvik_fak_klass* classWindow_ = nullptr;
 };
 
 } // namespace varnok

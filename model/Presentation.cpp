@@ -41,6 +41,10 @@ ResultLabel RatioLabel(float ratio, std::string_view mask, char sep) {
 
 } // namespace
 
+ResultLabel PresentSplitting(const GlobalParameter& g, bool valid, char sep) {
+    return valid ? RatioLabel(g.SplitUtilisation, "0.00", sep) : ResultLabel{};
+}
+
 std::string_view NotValidText(NotValidCause cause, bool english) {
     for (const CauseTexts& t : kCauseTexts)
         if (t.cause == cause) return english ? t.english : t.norwegian;
@@ -93,7 +97,7 @@ MainWindowPresentation PresentMainWindow(const GlobalParameter& g, const RunResu
     }
     if (reached(kStepSplitting)) {
         if (g.ManualHeOn != kTrue) p.Txt_man_he = mask(g.he, "00");
-        p.Lbl_tverr_2 = RatioLabel(g.SplitUtilisation, "0.00", sep);
+        p.Lbl_tverr_2 = PresentSplitting(g, true, sep);
     }
     if (reached(kStepRdBolts)) {
         p.Lbl_bolt_kap2 = mask(g.Rd_bolts, "0.0 ");

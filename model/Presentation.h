@@ -69,6 +69,9 @@ struct MainWindowPresentation {
 MainWindowPresentation PresentMainWindow(const GlobalParameter& g, const RunResult& run,
                                          char decimalSeparator = '.');
 
+// The splitting ratio as Lbl_tverr_2 shows it after a check; blank when the check was not valid.
+ResultLabel PresentSplitting(const GlobalParameter& g, bool valid, char decimalSeparator = '.');
+
 // Why a run is not valid, in "Eng" or otherwise Norwegian.
 std::string_view NotValidText(NotValidCause cause, bool english);
 

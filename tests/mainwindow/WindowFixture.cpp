@@ -15,7 +15,9 @@ void MainWindowTest::WriteFile(const std::string& name, const std::string& bytes
 void MainWindowTest::StartIn(const std::string& language, int dpi) {
     const QString data = VARNOK_DATA_DIR;
     for (const char* name : {"VarnokMaterial.csv", "VarnokProfile.csv"})
-        if (!QFile::exists(folder_.filePath(name))) ASSERT_TRUE(QFile::copy(data + "/" + name, folder_.filePath(name)));
+        if (!QFile::exists(folder_.filePath(name))) {
+            ASSERT_TRUE(QFile::copy(data + "/" + name, folder_.filePath(name)));
+        }
     if (!language.empty())
         WriteFile("Varnoksetup.csv", "FileName:;Varnoksetup.csv;\r\nLanguage;" + language +
                                          "\r\n0;1;2;3\r\ngam_timb;gam_lam;gam_kerto;gam_k-bjelke\r\n1.3;1.25;1.2;1.25;\r\n");

@@ -1,0 +1,86 @@
+#include "InputBoxes.h"
+
+#include "Dialogs.h"
+#include "Presentation.h"
+#include "QtColour.h"
+#include "Text.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
+
+namespace varnok {
+
+InputBoxes::InputBoxes(MessageBoxes& messages, Guard suppressed, QObject* parent)
+    : QObject(parent), messages_(messages), suppressed_(std::move(suppressed)) {}
+
+void InputBoxes::Add(QLineEdit* box, QWidget* enterTarget, Leave leave, bool greenAlways) {
+    boxes_[box] = {enterTarget, std::move(leave), greenAlways};
+    box->installEventFilter(this);
+}
+
+void InputBoxes::SetGreen(QLineEdit& box, bool green) {
+    QPalette palette = box.palette();
+    palette.setColor(QPalette::Base, ToQColor(static_cast<Colour>(green ? kColourGreen : kColourWhite)));
+    box.setPalette(palette);
+}
+
+void InputBoxes::Warn(std::string_view message) {
+    if (!message.empty()) messages_.ShowMessage(std::string(message), std::nullopt, true);
+}
+
+void InputBoxes::Inform(std::string_view message) {
+    if (!message.empty()) messages_.ShowMessage(std::string(message), std::nullopt, false);
+}
+
+void InputBoxes::ReturnFocus(QLineEdit* box) {
+    returning_ = box;
+    // After the focus change that is under way has finished.
+    QTimer::singleShot(0, box, [this, box] {
+        box->setFocus(Qt::OtherFocusReason);
+        box->selectAll();
+        returning_ = nullptr;
+    });
+}
+
+bool InputBoxes::eventFilter(QObject* watched, QEvent* event) {
+    const auto it = boxes_.find(watched);
+    if (it == boxes_.end()) return QObject::eventFilter(watched, event);
+    auto* box = static_cast<QLineEdit*>(watched);
+    const Box& spec = it->second;
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        if (returning_ && returning_ != box) break;
+        if (spec.greenAlways || !suppressed_()) {
+            SetGreen(*box, true);
+            // After the click that gave the focus, so that the click does not undo the selection.
+            QTimer::singleShot(0, box, [box] { box->selectAll(); });
+        }
+        break;
+    case QEvent::FocusOut: {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        // Another window coming to the front (a message, a menu) is not leaving the box.
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) break;
+        if (returning_) break;
+        const Verdict verdict = spec.leave(*box);
+        if (verdict == Verdict::Accept) SetGreen(*box, false);
+        if (verdict == Verdict::Reject) ReturnFocus(box);
+        break;
+    }
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (spec.enterTarget && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            spec.enterTarget->setFocus(Qt::TabFocusReason);
+            return true; // the box does not get the key
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace varnok

@@ -1,0 +1,59 @@
+#pragma once
+// The protocol of the windows' text boxes: a box being edited is green with its whole text
+// selected, Enter moves on to the next box, and leaving the box hands its text to the box's own
+// check, which either accepts it (the box turns white) or rejects it (the box stays green, a
+// message may be shown and the focus goes back into the box).
+
+#include <QObject>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+class QLineEdit;
+
+namespace varnok {
+
+class MessageBoxes;
+
+class InputBoxes : public QObject {
+    Q_OBJECT
+public:
+    // What leaving a box gives: Accept turns it white; Reject keeps it green and returns the focus.
+    enum class Verdict { Accept, Reject, Ignore };
+    using Leave = std::function<Verdict(QLineEdit& box)>;
+    using Guard = std::function<bool()>; // true while code fills controls: no green, no selection
+
+    InputBoxes(MessageBoxes& messages, Guard suppressed, QObject* parent = nullptr);
+
+    // enterTarget may be null (no Enter handling). A box whose greenAlways is set turns green
+    // even while the guard holds.
+    void Add(QLineEdit* box, QWidget* enterTarget, Leave leave, bool greenAlways = false);
+
+    // A rejection's message, exclamation icon and default title; nothing for an empty text.
+    void Warn(std::string_view message);
+    // A message with no icon and the default title.
+    void Inform(std::string_view message);
+
+    static void SetGreen(QLineEdit& box, bool green);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Box {
+        QWidget* enterTarget;
+        Leave leave;
+        bool greenAlways;
+    };
+
+    void ReturnFocus(QLineEdit* box);
+
+    MessageBoxes& messages_;
+    Guard suppressed_;
+    std::map<QObject*, Box> boxes_;
+    QLineEdit* returning_ = nullptr; // a rejected box that is getting the focus back
+};
+
+} // namespace varnok

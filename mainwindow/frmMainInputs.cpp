@@ -1,0 +1,413 @@
+// The main window's input boxes and choice controls: each stores its input in the state,
+// adjusts the controls that depend on it and recalculates.
+
+#include "frmMain.h"
+
+#include "Captions.h"
+#include "EffectiveSplitting.h"
+#include "Files.h"
+#include "Format.h"
+#include "InputBoxes.h"
+#include "Platform.h"
+#include "Presentation.h"
+#include "SmallWindows.h"
+#include "QtColour.h"
+#include "Text.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <cmath>
+
+namespace varnok {
+
+namespace {
+
+// The six numeric design boxes: what each writes, its mask, where Enter goes and its messages.
+struct NumericBox {
+    const char* name;
+    float GlobalParameter::*value;
+    const char* mask;
+    const char* enterTarget; // nullptr: no Enter handling
+    const char* english;     // a value <= 0
+    const char* norwegian;
+};
+
+constexpr NumericBox kNumericBoxes[] = {
+    {"Txt_h1", &GlobalParameter::h1, "0.00", "Txt_b1", " h =< 0 ", " h =< 0 "},
+    {"Txt_b1", &GlobalParameter::b1, "0.0", "Txt_h2", "b1 =< 0 ", "b1 = < 0 "},
+    {"Txt_h2", &GlobalParameter::h2, "0.0", "Txt_b2", " h =< 0 ", " h =< 0 "},
+    {"Txt_b2", &GlobalParameter::b2, "0.0", "Pic_Dim", " b < 0 ", " b < 0 "},
+    {"Txt_last", &GlobalParameter::LoadP, "0.00", "Txt_alp", " Load has to be given as a posetiv value > 0  ",
+     "Last må angies som posetiv > 0"},
+    {"Txt_alp", &GlobalParameter::Alpha, "0.00", nullptr, "alp =< 0 ", "alp = < 0 "},
+};
+
+// The connector diameters of the spacing rules by list index; the D50 counts as 48 mm.
+constexpr float kConnectorDiameters[] = {48, 62, 75, 95, 117};
+
+// The angle between load and grain lies in 0 < alpha <= 90 degrees; beyond it the spacing rules,
+// which take cos alpha with its sign, fall below their minimum.
+constexpr float kLargestAngle = 90;
+
+} // namespace
+
+int frmMain::dpiX() const { return platform_.screen.LogicalDpiX(); }
+int frmMain::dpiY() const { return platform_.screen.LogicalDpiY(); }
+
+void frmMain::ConnectInputs() {
+    inputs_ = new InputBoxes(platform_.messageBoxes, [this] { return g_.SuppressRecalc == kTrue; }, this);
+    control("Pic_Dim")->setFocusPolicy(Qt::ClickFocus); // the target of Enter in the last size box
+
+    const auto inLanguage = [this](const char* english, const char* norwegian) -> std::string_view {
+        if (g_.LanguageCode == "Eng") return english;
+        if (g_.LanguageCode == "Nor") return norwegian;
+        return {};
+    };
+
+    for (const NumericBox& spec : kNumericBoxes) {
+        QWidget* target = spec.enterTarget ? control(spec.enterTarget) : nullptr;
+        inputs_->Add(textBox(spec.name), target, [this, &spec, inLanguage](QLineEdit& box) {
+            std::string text = ToUtf8(box.text());
+            const float v = ParseNumber(text);
+            // A rejected value is never stored: a recalculation that another control starts
+            // meanwhile keeps computing with the last accepted one.
+            if (!std::isfinite(v)) {
+                inputs_->Warn(inLanguage("Input string mismatch ", "Ikke akseptabel karakter "));
+                return InputBoxes::Verdict::Reject;
+            }
+            if (v <= 0) {
+                inputs_->Warn(inLanguage(spec.english, spec.norwegian));
+                return InputBoxes::Verdict::Reject;
+            }
+            if (spec.value == &GlobalParameter::Alpha && v > kLargestAngle) {
+                inputs_->Warn(inLanguage("alp > 90 ", "alp > 90 "));
+                return InputBoxes::Verdict::Reject;
+            }
+            // The load keeps the sense that the option buttons give it.
+            const bool tension = spec.value == &GlobalParameter::LoadP && option("Opt_strekk")->isChecked();
+            g_.*spec.value = tension ? -v : v;
+            box.setText(FromUtf8(FormatMask(v, spec.mask, decimalSeparator_)));
+            InputBoxes::SetGreen(box, false);
+            Recalculate();
+            return InputBoxes::Verdict::Accept;
+        });
+    }
+
+    inputs_->Add(textBox("Txt_man_he"), nullptr, [this, inLanguage](QLineEdit& box) {
+        std::string text = ToUtf8(box.text());
+        const float v = ParseNumber(text);
+        if (!std::isfinite(v)) {
+            inputs_->Warn(inLanguage("Input string mismatch ", "Ikke akseptabel karakter "));
+            return InputBoxes::Verdict::Reject;
+        }
+        if (v <= 0) {
+            inputs_->Warn(inLanguage(" he < 0.1 ", " he < 0.1 "));
+            return InputBoxes::Verdict::Reject;
+        }
+        const bool type1 = g_.ConnectionType == 1;
+        const float depth = type1 ? g_.h2 : g_.h1;
+        // he = h would divide by zero in the splitting capacity, so the depth itself is refused too.
+        if (v >= depth) {
+            const char* message = type1                    ? " he  >  h  (Undergurt)"
+                                  : g_.ConnectionType == 2 ? " he   >  h  (Overgurt)"
+                                                           : " he   >  h  (Bjelke)";
+            inputs_->Warn(message);
+            return InputBoxes::Verdict::Reject;
+        }
+        g_.ManualHe = v;
+        g_.he = v;
+        box.setText(FromUtf8(FormatMask(v, "0", decimalSeparator_)));
+        const bool valid = CheckSplitting(g_, depth, g_.he, type1 ? g_.b2 : g_.b1);
+        const ResultLabel l = PresentSplitting(g_, valid && lastRun_.complete(), decimalSeparator_);
+        QLabel* ratio = label("Lbl_tverr_2");
+        QFont font = ratio->font();
+        font.setBold(l.bold);
+        ratio->setFont(font);
+        QPalette palette = ratio->palette();
+        palette.setColor(QPalette::WindowText, ToQColor(static_cast<Colour>(l.colour)));
+        ratio->setPalette(palette);
+        ratio->setText(FromUtf8(l.text));
+        return InputBoxes::Verdict::Accept;
+    });
+
+    // The two free texts: stored as typed, no check and no recalculation.
+    const auto freeText = [this](std::string GlobalParameter::*target) {
+        return [this, target](QLineEdit& box) {
+            if (g_.SuppressRecalc == kTrue) return InputBoxes::Verdict::Ignore;
+            g_.*target = ToUtf8(box.text());
+            return InputBoxes::Verdict::Accept;
+        };
+    };
+    inputs_->Add(textBox("txtprosjekt"), nullptr, freeText(&GlobalParameter::ProjectText), true);
+    inputs_->Add(textBox("txtid"), nullptr, freeText(&GlobalParameter::IdentificationText));
+}
+
+void frmMain::ConnectChoices() {
+    const auto onClick = [this](QAbstractButton* b, auto handler) {
+        connect(b, &QAbstractButton::clicked, this, handler);
+    };
+    const auto onPick = [this](const char* name, void (frmMain::*handler)()) {
+        connect(list(name), &QComboBox::activated, this, handler);
+    };
+    onClick(check("Check_man"), &frmMain::Check_man_Click);
+    for (int i = 0; i < 2; ++i)
+        onClick(button("Cmd_boltetype(" + std::to_string(i) + ")"), [this, i] { Cmd_boltetype_Click(i); });
+    for (int i = 0; i < 5; ++i) onClick(button("Cmd_type(" + std::to_string(i) + ")"), [this, i] { Cmd_type_Click(i); });
+    for (int i = 0; i < 2; ++i)
+        onClick(option("Opt_bolt_bulldog(" + std::to_string(i) + ")"), [this, i] { Opt_bolt_bulldog_Click(i); });
+    onPick("Comb_ant_bolt", &frmMain::Comb_ant_bolt_Click);
+    onPick("Comb_bolt_avstand", &frmMain::Comb_bolt_avstand_Click);
+    onPick("Comb_bolter", &frmMain::Comb_bolter_Click);
+    onPick("Comb_bulldog", &frmMain::Comb_bulldog_Click);
+    onPick("cboProf1", &frmMain::cboProf1_Click);
+    onPick("cboProf2", &frmMain::cboProf2_Click);
+    onPick("cboMat", &frmMain::cboMat_Click);
+    onClick(option("Opt_enk_1"), &frmMain::Opt_enk_1_Click);
+    onClick(option("Opt_dob_1"), &frmMain::Opt_dob_1_Click);
+    onClick(option("Opt_enk_2"), &frmMain::Opt_enk_2_Click);
+    onClick(option("Opt_dob_2"), &frmMain::Opt_dob_2_Click);
+    onClick(option("Opt_stand"), &frmMain::Opt_stand_Click);
+    onClick(option("Opt_valg"), &frmMain::Opt_valg_Click);
+    onClick(option("Opt_trykk"), &frmMain::Opt_trykk_Click);
+    onClick(option("Opt_strekk"), &frmMain::Opt_strekk_Click);
+    onClick(button("Cmd_detail"), [this] {
+        ShowExplanationWindow(this, g_, "Detailed calculations", "Detaljerte beregninger");
+    });
+    onClick(button("Cmd_Bolt_eff_bolt"), [this] {
+        ShowExplanationWindow(this, g_, "Number of effective bolts", "Antall effektive bolter");
+    });
+    onClick(button("Cmd_tverr"),
+            [this] { ShowExplanationWindow(this, g_, "Splitting capacity", "Tverrstrekksbrudd"); });
+}
+
+void frmMain::Check_man_Click() {
+    if (g_.SuppressRecalc == kTrue) return;
+    const bool ticked = check("Check_man")->isChecked();
+    textBox("Txt_man_he")->setEnabled(ticked);
+    label("Lbl_man_he")->setEnabled(ticked);
+    if (ticked) {
+        g_.ManualHeOn = kTrue;
+        // The box shows the he in use; until another is typed, that is the typed he.
+        if (!(g_.ManualHe > 0)) g_.ManualHe = g_.he;
+        return;
+    }
+    g_.ManualHeOn = kFalse;
+    Recalculate();
+}
+
+void frmMain::Cmd_boltetype_Click(int index) {
+    g_.ArrangementLetter = index == 0 ? "a" : "b";
+    Recalculate();
+}
+
+void frmMain::Cmd_type_Click(int index) {
+    if (g_.SuppressRecalc == kTrue) return;
+    QCheckBox* manual = check("Check_man");
+    if (manual->isChecked()) {
+        manual->setChecked(false);
+        Check_man_Click();
+    }
+    g_.SpacingIndex = 0;
+    g_.ConnectionType = static_cast<std::int16_t>(index + 1);
+    for (int i = 0; i < 5; ++i) button("Cmd_type(" + std::to_string(i) + ")")->setChecked(i == index);
+    g_.Alpha = index <= 2 ? 27.0f : 90.0f;
+    textBox("Txt_alp")->setText(FromUtf8(FormatMask(g_.Alpha, "0.0", decimalSeparator_)));
+    if (index <= 2) {
+        textBox("Txt_alp")->setVisible(true);
+        label("Lbl_alp")->setVisible(true);
+    }
+    g_.Member1Single = kTrue;
+    g_.Member2Single = kTrue;
+    option("Opt_dob_2")->setEnabled(true);
+    option("Opt_dob_1")->setEnabled(true);
+    for (const char* single : {"Opt_enk_1", "Opt_enk_2"}) {
+        QRadioButton* o = option(single);
+        if (!o->isChecked()) {
+            o->setChecked(true);
+            if (single == std::string_view("Opt_enk_1"))
+                Opt_enk_1_Click();
+            else
+                Opt_enk_2_Click();
+        }
+    }
+    // The member names follow the type at once, rather than only at the next caption table.
+    SetMemberCaptions();
+    Recalculate();
+}
+
+void frmMain::SetMemberCaptions() {
+    const MemberCaptionRow* m = MemberCaptions(g_.ConnectionType, g_.LanguageCode == "Eng");
+    if (!m) return;
+    frame("Fra_snitt_1")->setTitle(FromUtf8(m->snitt1));
+    frame("Fra_dim_1")->setTitle(FromUtf8(m->snitt1));
+    frame("Fra_snitt_2")->setTitle(FromUtf8(m->snitt2));
+    frame("Fra_dim_2")->setTitle(FromUtf8(m->snitt2));
+    frame("Fra_b1_h1")->setTitle(FromUtf8(m->b1h1));
+    frame("Fra_b2_h2")->setTitle(FromUtf8(m->b2h2));
+}
+
+void frmMain::Comb_ant_bolt_Click() {
+    if (g_.SuppressRecalc == kTrue) return;
+    g_.SpacingIndex = 0;
+    g_.BoltCountIndex = static_cast<std::int16_t>(list("Comb_ant_bolt")->currentIndex());
+    Recalculate();
+}
+
+void frmMain::Comb_bolt_avstand_Click() {
+    if (g_.SuppressRecalc == kTrue) return;
+    g_.SpacingIndex = static_cast<std::int16_t>(list("Comb_bolt_avstand")->currentIndex());
+    Recalculate();
+}
+
+void frmMain::Comb_bolter_Click() {
+    if (g_.SuppressRecalc == kTrue) return;
+    g_.SpacingIndex = 0;
+    g_.BoltSizeIndex = static_cast<std::int16_t>(list("Comb_bolter")->currentIndex());
+    Recalculate();
+}
+
+void frmMain::Comb_bulldog_Click() {
+    if (g_.SuppressRecalc == kTrue) return;
+    const int index = list("Comb_bulldog")->currentIndex();
+    g_.ConnectorIndex = static_cast<std::int16_t>(index);
+    if (index >= 0 && index <= 4) g_.ConnectorDiameter = kConnectorDiameters[index];
+    Recalculate();
+}
+
+void frmMain::cboProf1_Click() {
+    if (g_.SuppressRecalc == kTrue) return;
+    g_.Profile1Index = static_cast<std::int16_t>(list("cboProf1")->currentIndex());
+    Recalculate();
+}
+
+void frmMain::cboProf2_Click() {
+    if (g_.SuppressRecalc == kTrue) return;
+    g_.Profile2Index = static_cast<std::int16_t>(list("cboProf2")->currentIndex());
+    Recalculate();
+}
+
+void frmMain::cboMat_Click() {
+    if (g_.SuppressRecalc == kTrue) return;
+    g_.MaterialIndex = static_cast<std::int16_t>(list("cboMat")->currentIndex());
+    Recalculate();
+}
+
+void frmMain::Opt_bolt_bulldog_Click(int index) {
+    if (g_.SuppressRecalc == kTrue) return;
+    if (index == 1) {
+        g_.UseConnectors = kTrue;
+        g_.BoltsOnly = kFalse;
+        for (const char* name : {"Fra_av_bulldog", "Lbl_bulldog_kap1", "Lbl_bulldog_kap2", "Lbl_pluss",
+                                 "Lbl_Rd_bulldog_kontroll", "Fra_bulldog"})
+            control(name)->setVisible(true);
+        WritefrmCboBulldog();
+        // Choosing connectors always starts from the 62 mm connector.
+        list("Comb_bulldog")->setCurrentIndex(1);
+        Comb_bulldog_Click();
+    } else if (index == 0) {
+        g_.BoltsOnly = kTrue;
+        g_.UseConnectors = kFalse;
+    }
+    Recalculate();
+}
+
+void frmMain::Opt_enk_1_Click() {
+    if (g_.SuppressRecalc == kTrue) return;
+    g_.Member1Single = kTrue;
+    g_.Member1Double = kFalse;
+    option("Opt_dob_2")->setEnabled(true);
+    Recalculate();
+}
+
+void frmMain::Opt_dob_1_Click() {
+    if (g_.SuppressRecalc == kTrue) return;
+    // Only one member can be doubled.
+    g_.Member1Double = kTrue;
+    g_.Member2Single = kTrue;
+    g_.Member2Double = kFalse;
+    g_.Member1Single = kFalse;
+    option("Opt_dob_2")->setEnabled(false);
+    Recalculate();
+}
+
+void frmMain::Opt_enk_2_Click() {
+    if (g_.SuppressRecalc == kTrue) return;
+    g_.Member2Single = kTrue;
+    g_.Member2Double = kFalse;
+    option("Opt_dob_1")->setEnabled(true);
+    Recalculate();
+}
+
+void frmMain::Opt_dob_2_Click() {
+    if (g_.SuppressRecalc == kTrue) return;
+    g_.Member2Double = kTrue;
+    g_.Member1Single = kTrue;
+    g_.Member2Single = kFalse;
+    g_.Member1Double = kFalse;
+    option("Opt_dob_1")->setChecked(false);
+    option("Opt_enk_1")->setChecked(true);
+    option("Opt_dob_1")->setEnabled(false);
+    Recalculate();
+}
+
+void frmMain::Opt_stand_Click() {
+    if (g_.SuppressRecalc == kTrue) return;
+    g_.StandardSections = kTrue;
+    frame("Fra_standard")->setEnabled(true);
+    frame("Fra_valgfri")->setEnabled(false);
+    Recalculate();
+}
+
+void frmMain::Opt_valg_Click() {
+    if (g_.SuppressRecalc == kTrue) return;
+    g_.StandardSections = kFalse;
+    frame("Fra_standard")->setEnabled(false);
+    frame("Fra_valgfri")->setEnabled(true);
+    textBox("Txt_b1")->setEnabled(true);
+    Recalculate();
+}
+
+void frmMain::Opt_trykk_Click() {
+    if (g_.SuppressRecalc == kTrue) return;
+    g_.LoadP = std::fabs(g_.LoadP);
+    Recalculate();
+}
+
+void frmMain::Opt_strekk_Click() {
+    if (g_.SuppressRecalc == kTrue) return;
+    g_.LoadP = -std::fabs(g_.LoadP);
+    Recalculate();
+}
+
+Frm_tarvik_fak_klass& frmMain::ClassWindow() {
+    if (!classWindow_) {
+        classWindow_ = new Frm_tarvik_fak_klass(g_, *this);
+        // Closing the window destroys it; the next use creates it again.
+        connect(classWindow_, &QDialog::finished, this, [this] {
+            classWindow_->deleteLater();
+            classWindow_ = nullptr;
+        });
+        // A window made anew shows the current language rather than its stored Norwegian.
+        for (const CaptionRow& r : CaptionTable())
+            if (r.window == CaptionWindow::ClassChoice)
+                classWindow_->SetCaption(r.control, g_.LanguageCode == "Eng" ? r.english : r.norwegian);
+    }
+    return *classWindow_;
+}
+
+void frmMain::ShowClasses() { ClassWindow().exec(); }
+
+void frmMain::ShowSetup() {
+    frmSetup setup(g_, platform_, *this);
+    setup.exec();
+}
+
+} // namespace varnok
