@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 namespace varnok::figgen {
 namespace {
@@ -68,9 +67,9 @@ PatternFrame Type2Frame() {
     PatternFrame f;
     const Vec c{120, 150};
     f.m1 = MakeBand(c, 30, 90, -108, EndKind::Break, 112, EndKind::Break);
-    f.m2 = MakeBand({120, 0}, 90, 60, 8, EndKind::Break, 178, EndKind::Straight);
+    f.m2 = MakeBand({120, 0}, 90, 60, 8, EndKind::Break, 182, EndKind::Straight);
     f.m1InFront = false;
-    f.centre = {120, 140};
+    f.centre = {120, 134};
     f.step1 = 26;
     f.step2 = 22;
     f.firstEdge1 = f.m1.n();
@@ -305,16 +304,6 @@ const std::vector<BoltPatternLayout>& BoltPatternLayouts() {
         {"5.6.a", 5, 3, 2, "Pic5_6_a"}, {"5.6.b", 5, 2, 3, "Pic5_6_b"},
     };
     return layouts;
-}
-
-std::vector<std::string> BoltPatternRowNames(const BoltPatternLayout& layout) {
-    const PatternFrame f = FrameOfType(layout.type);
-    const auto bolts = BoltsOf(f, layout);
-    std::vector<std::string> names;
-    for (int m = 1; m <= 2; ++m)
-        for (const auto& dim : DrawingOfMember(f, bolts, m).dims)
-            names.push_back(dim.name);
-    return names;
 }
 
 std::string BoltPatternSvg(const BoltPatternLayout& layout, bool compression) {

@@ -21,7 +21,4 @@ const std::vector<BoltPatternLayout>& BoltPatternLayouts();
 // The SVG document of a layout; `compression` chooses the sense of the load arrow.
 std::string BoltPatternSvg(const BoltPatternLayout& layout, bool compression);
 
-// The names of the distances that the figure of a layout shows, in drawing order.
-std::vector<std::string> BoltPatternRowNames(const BoltPatternLayout& layout);
-
 } // namespace varnok::figgen
