@@ -113,9 +113,13 @@ std::vector<FigureCase> AllFigures() {
         else
             all.push_back({c.store, c.picture, 229, 229, 168, 168});
     }
+    // Smallest and largest size in px, each way, of the bolt-pattern figures of each type.
+    const int boltSize[6][2] = {{0, 0}, {254, 260}, {246, 260}, {245, 260}, {245, 250}, {244, 250}};
     for (const LayoutCase& l : kLayouts)
-        for (bool compression : {true, false})
-            all.push_back({BoltStore(l.type, compression), l.picture, 244, 260, 244, 260});
+        for (bool compression : {true, false}) {
+            const int lo = boltSize[l.type][0], hi = boltSize[l.type][1];
+            all.push_back({BoltStore(l.type, compression), l.picture, lo, hi, lo, hi});
+        }
     for (const EquationCase& e : kEquations)
         all.push_back({"Frm_tarvik_likninger", e.picture, e.width, e.width, e.height, e.height});
     return all;

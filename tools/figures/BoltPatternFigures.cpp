@@ -8,7 +8,20 @@
 namespace varnok::figgen {
 namespace {
 
-constexpr int kSize = 250;                         // px, both ways
+constexpr int kSize = 250; // units of the drawing frame, both ways
+
+// The size in px of the figures of each connection type, as the boxes that show them expect.
+int PixelSizeOfType(int type) {
+    switch (type) {
+    case 1:
+        return 256;
+    case 2:
+    case 3:
+        return 252;
+    default:
+        return 248;
+    }
+}
 constexpr std::string_view kFrontFill = "#E7CE1A"; // darker ochre, the member in front
 constexpr std::string_view kBackFill = "#FFF112";  // bright yellow, the member behind
 
@@ -309,8 +322,10 @@ const std::vector<BoltPatternLayout>& BoltPatternLayouts() {
 std::string BoltPatternSvg(const BoltPatternLayout& layout, bool compression) {
     const PatternFrame f = FrameOfType(layout.type);
     const auto bolts = BoltsOf(f, layout);
-    SvgCanvas c(kSize, kSize,
-                "Bolt pattern " + std::string(layout.label) + (compression ? ", compression" : ", tension"));
+    const int px = PixelSizeOfType(layout.type);
+    SvgCanvas c(px, px,
+                "Bolt pattern " + std::string(layout.label) + (compression ? ", compression" : ", tension"),
+                kSize, kSize);
     if (f.m1InFront)
         DrawMembers(c, f.m2, kBackFill, f.m1, kFrontFill);
     else

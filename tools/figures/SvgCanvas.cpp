@@ -62,15 +62,16 @@ PathData& PathData::Close() {
     return *this;
 }
 
-SvgCanvas::SvgCanvas(int width, int height, std::string_view title)
-    : width_(width), height_(height), title_(title) {
+SvgCanvas::SvgCanvas(int width, int height, std::string_view title, int frameW, int frameH)
+    : width_(width), height_(height), frameW_(frameW > 0 ? frameW : width),
+      frameH_(frameH > 0 ? frameH : height), title_(title) {
     // Every figure is drawn on white, as the boxes that show it expect.
-    body_ += "  <rect x=\"0\" y=\"0\" width=\"" + std::to_string(width) + "\" height=\"" +
-             std::to_string(height) + "\" fill=\"#FFFFFF\"/>\n";
+    body_ += "  <rect x=\"0\" y=\"0\" width=\"" + std::to_string(frameW_) + "\" height=\"" +
+             std::to_string(frameH_) + "\" fill=\"#FFFFFF\"/>\n";
 }
 
 std::string SvgCanvas::Point(Vec p) const {
-    return FormatNumber(p.x) + "," + FormatNumber(height_ - p.y);
+    return FormatNumber(p.x) + "," + FormatNumber(frameH_ - p.y);
 }
 
 void SvgCanvas::AppendStroke(std::string& out, const Pen& pen) {
@@ -86,8 +87,8 @@ void SvgCanvas::AppendStroke(std::string& out, const Pen& pen) {
 
 void SvgCanvas::Line(Vec a, Vec b, const Pen& pen) {
     std::string s(depth_ * 2, ' ');
-    s += "<line x1=\"" + FormatNumber(a.x) + "\" y1=\"" + FormatNumber(height_ - a.y) + "\" x2=\"" +
-         FormatNumber(b.x) + "\" y2=\"" + FormatNumber(height_ - b.y) + "\"";
+    s += "<line x1=\"" + FormatNumber(a.x) + "\" y1=\"" + FormatNumber(frameH_ - a.y) + "\" x2=\"" +
+         FormatNumber(b.x) + "\" y2=\"" + FormatNumber(frameH_ - b.y) + "\"";
     AppendStroke(s, pen);
     s += "/>\n";
     body_ += s;
@@ -119,7 +120,7 @@ void SvgCanvas::Polygon(const std::vector<Vec>& pts, std::string_view fill, cons
 
 void SvgCanvas::Circle(Vec centre, double r, std::string_view fill, const Pen* outline) {
     std::string s(depth_ * 2, ' ');
-    s += "<circle cx=\"" + FormatNumber(centre.x) + "\" cy=\"" + FormatNumber(height_ - centre.y) +
+    s += "<circle cx=\"" + FormatNumber(centre.x) + "\" cy=\"" + FormatNumber(frameH_ - centre.y) +
          "\" r=\"" + FormatNumber(r) + "\" fill=\"";
     s += fill;
     s += "\"";
@@ -152,7 +153,7 @@ void SvgCanvas::Path(const PathData& path, std::string_view fill, const Pen* out
 
 void SvgCanvas::Text(Vec baseline, std::string_view text, const Font& font, Anchor anchor) {
     std::string s(depth_ * 2, ' ');
-    s += "<text x=\"" + FormatNumber(baseline.x) + "\" y=\"" + FormatNumber(height_ - baseline.y) +
+    s += "<text x=\"" + FormatNumber(baseline.x) + "\" y=\"" + FormatNumber(frameH_ - baseline.y) +
          "\" font-family=\"";
     s += font.family;
     s += "\" font-size=\"" + FormatNumber(font.size) + "\"";
@@ -174,10 +175,11 @@ void SvgCanvas::EndGroup() {
 }
 
 std::string SvgCanvas::Document() const {
-    std::string w = std::to_string(width_), h = std::to_string(height_);
+    const std::string w = std::to_string(width_), h = std::to_string(height_);
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     out += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.2\" baseProfile=\"tiny\" width=\"" + w +
-           "\" height=\"" + h + "\" viewBox=\"0 0 " + w + " " + h + "\">\n";
+           "\" height=\"" + h + "\" viewBox=\"0 0 " + std::to_string(frameW_) + " " +
+           std::to_string(frameH_) + "\">\n";
     out += "  <title>" + Escape(title_) + "</title>\n";
     out += body_;
     out += "</svg>\n";

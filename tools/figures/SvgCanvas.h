@@ -46,10 +46,9 @@ private:
 
 class SvgCanvas {
 public:
-    SvgCanvas(int width, int height, std::string_view title);
-
-    int Width() const { return width_; }
-    int Height() const { return height_; }
+    // A document of width × height px. The drawing itself may use another frame (frameW ×
+    // frameH units, the viewBox), which the renderer scales to the document's size.
+    SvgCanvas(int width, int height, std::string_view title, int frameW = 0, int frameH = 0);
 
     void Line(Vec a, Vec b, const Pen& pen);
     void Polyline(const std::vector<Vec>& pts, const Pen& pen);
@@ -72,6 +71,8 @@ private:
 
     int width_;
     int height_;
+    int frameW_;
+    int frameH_;
     std::string title_;
     std::string body_;
     int depth_ = 1;
