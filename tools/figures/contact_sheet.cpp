@@ -18,6 +18,8 @@
 #include <vector>
 
 int main(int argc, char** argv) {
+    // A review tool for headless machines too: render offscreen unless told otherwise.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 3) {
