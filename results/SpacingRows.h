@@ -39,7 +39,9 @@ void WriteSpacingRow(DrawingSurface& bolts, DrawingSurface& connectors, std::str
 // does not, then at normal weight in black "  < h" or "  > h" at 68, the member word in the
 // current language at 78 a little below the line, and a rule line one pitch below at x = 2. The
 // bolt table shows the bolt sum, the connector table the connector sum, both against the same
-// depth. A sum equal to the depth fits. Only "Eng" and "Nor" have a member word.
+// depth. A sum equal to the depth fits. Only "Eng" and "Nor" have a member word. The word
+// stands 2 units below the line for the top chord and in the connector table of the bottom
+// chord, 0.4 line below it otherwise; at the usual pitch of 5 the two are the same.
 //
 //   TopChord     aSumValue13  / ConnectorASumValue13  against h1, "top chord" / "overgurt"
 //   BottomChord  bSumValue13  / ConnectorBSumValue13  against h2, "bot. chord" / "undergurt"
