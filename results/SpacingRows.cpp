@@ -1,0 +1,196 @@
+#include "SpacingRows.h"
+
+#include "Format.h"
+
+#include <string>
+
+namespace varnok {
+
+namespace {
+
+void PrintAt(DrawingSurface& s, float x, float y, std::string_view text) {
+    s.SetCurrentX(x);
+    s.SetCurrentY(y);
+    s.Print(text);
+}
+
+std::string DistanceText(float mm, char decimalSeparator) {
+    return FormatMask(mm, mm >= 100 ? "00" : "  00", decimalSeparator);
+}
+
+void WriteRowInto(DrawingSurface& s, std::string_view name, std::string_view rule, float mm, float y,
+                  char decimalSeparator) {
+    PrintAt(s, 2, y, name);
+    PrintAt(s, 25, y, "=");
+    PrintAt(s, 31, y, rule);
+    PrintAt(s, 85, y, "=");
+    PrintAt(s, 89, y, DistanceText(mm, decimalSeparator));
+}
+
+// How far below the sum line the member word stands. Most sum lines drop it by a fixed 2 units;
+// some by 0.4 of a line, which is the same 2 units at the usual pitch of 5.
+enum class WordDrop { TwoUnits, FourTenthsLine };
+
+float WordY(WordDrop drop, float y, float pitch) {
+    return drop == WordDrop::TwoUnits ? y - 2 : y - 0.4f * pitch;
+}
+
+struct SumLineData {
+    float SpacingDataSet::*boltSum;
+    float SpacingDataSet::*connectorSum;
+    float GlobalParameter::*depth;
+    std::string_view english;
+    std::string_view norwegian;
+    WordDrop boltWord;
+    WordDrop connectorWord;
+};
+
+// Indexed by SumLine.
+constexpr SumLineData kSumLines[] = {
+    {&SpacingDataSet::aSumValue13, &SpacingDataSet::ConnectorASumValue13, &GlobalParameter::h1, "top chord",
+     "overgurt", WordDrop::TwoUnits, WordDrop::TwoUnits},
+    {&SpacingDataSet::bSumValue13, &SpacingDataSet::ConnectorBSumValue13, &GlobalParameter::h2, "bot. chord",
+     "undergurt", WordDrop::FourTenthsLine, WordDrop::TwoUnits},
+    {&SpacingDataSet::aSumValue245, &SpacingDataSet::ConnectorASumValue245, &GlobalParameter::h1, "beam",
+     "bjelke", WordDrop::FourTenthsLine, WordDrop::FourTenthsLine},
+    {&SpacingDataSet::bSumValue245, &SpacingDataSet::ConnectorBSumValue245, &GlobalParameter::h2, "column",
+     "søyle", WordDrop::FourTenthsLine, WordDrop::FourTenthsLine},
+};
+
+void WriteSumInto(DrawingSurface& s, std::string_view sumName, float sum_mm, float depth_mm,
+                  std::string_view memberWord, float wordY, float y, float pitch, char decimalSeparator) {
+    // Written as "fits" so that a sum that is not a number can never show as fitting.
+    const bool fits = sum_mm <= depth_mm;
+    PrintAt(s, 2, y, sumName);
+    PrintAt(s, 48, y, "=");
+    s.SetFontBold(true);
+    s.SetForeColor(fits ? kDarkGreen : kRed);
+    PrintAt(s, 58, y, FormatMask(sum_mm, "00", decimalSeparator));
+    s.SetForeColor(kBlack);
+    s.SetFontBold(false);
+    PrintAt(s, 68, y, fits ? "  < h" : "  > h");
+    if (!memberWord.empty()) PrintAt(s, 78, wordY, memberWord);
+    PrintAt(s, 2, y - pitch, kSpacingRuleLine);
+}
+
+void WriteSumLine(SumLine which, const GlobalParameter& g, DrawingSurface& bolts, DrawingSurface& connectors,
+                  std::string_view sumName, float y, float pitch, char decimalSeparator) {
+    const SumLineData& data = kSumLines[static_cast<int>(which)];
+    const std::string_view word = g.LanguageCode == "Eng"   ? data.english
+                                  : g.LanguageCode == "Nor" ? data.norwegian
+                                                            : std::string_view{};
+    const float depth = g.*data.depth;
+    WriteSumInto(bolts, sumName, g.Spacing.*data.boltSum, depth, word, WordY(data.boltWord, y, pitch), y,
+                 pitch, decimalSeparator);
+    WriteSumInto(connectors, sumName, g.Spacing.*data.connectorSum, depth, word,
+                 WordY(data.connectorWord, y, pitch), y, pitch, decimalSeparator);
+}
+
+SpacingText SumName(const SpacingDataSet& s, SumLine which) {
+    switch (which) {
+    case SumLine::TopChord:
+        return s.aSumName13;
+    case SumLine::BottomChord:
+        return s.bSumName13;
+    case SumLine::Beam:
+        return s.aSumName245;
+    case SumLine::Column:
+        return s.bSumName245;
+    }
+    return {};
+}
+
+// Row k (1..6) of a member in both tables; a row number outside 1..6 draws nothing.
+void WriteDataRow(const SpacingDataSet& s, Member m, int k, DrawingSurface& bolts, DrawingSurface& connectors,
+                  float y, char decimalSeparator) {
+    if (k < 1 || k > 6) return;
+    if (m == Member::A)
+        WriteSpacingRow(bolts, connectors, s.SpacingNameA[k], s.SpacingFormulaA[k], s.SpacingValueA[k],
+                        s.ConnectorSpacingFormulaA[k], s.ConnectorSpacingValueA[k], y, decimalSeparator);
+    else
+        WriteSpacingRow(bolts, connectors, s.SpacingNameB[k], s.SpacingFormulaB[k], s.SpacingValueB[k],
+                        s.ConnectorSpacingFormulaB[k], s.ConnectorSpacingValueB[k], y, decimalSeparator);
+}
+
+float LineY(float line, float pitch) {
+    return 99 - line * pitch;
+}
+
+void WriteRuleLine(DrawingSurface& bolts, DrawingSurface& connectors, float y) {
+    PrintAt(bolts, 2, y, kSpacingRuleLine);
+    PrintAt(connectors, 2, y, kSpacingRuleLine);
+}
+
+} // namespace
+
+void WriteSpacingRow(DrawingSurface& bolts, DrawingSurface& connectors, std::string_view name,
+                     std::string_view boltRule, float boltDistance, std::string_view connectorRule,
+                     float connectorDistance, float y, char decimalSeparator) {
+    WriteRowInto(bolts, name, boltRule, boltDistance, y, decimalSeparator);
+    WriteRowInto(connectors, name, connectorRule, connectorDistance, y, decimalSeparator);
+}
+
+void WriteSumVsHeightTopChord(const GlobalParameter& g, DrawingSurface& bolts, DrawingSurface& connectors,
+                              std::string_view sumName, float y, float pitch, char decimalSeparator) {
+    WriteSumLine(SumLine::TopChord, g, bolts, connectors, sumName, y, pitch, decimalSeparator);
+}
+
+void WriteSumVsHeightBottomChord(const GlobalParameter& g, DrawingSurface& bolts, DrawingSurface& connectors,
+                                 std::string_view sumName, float y, float pitch, char decimalSeparator) {
+    WriteSumLine(SumLine::BottomChord, g, bolts, connectors, sumName, y, pitch, decimalSeparator);
+}
+
+void WriteSumVsHeightBeam(const GlobalParameter& g, DrawingSurface& bolts, DrawingSurface& connectors,
+                          std::string_view sumName, float y, float pitch, char decimalSeparator) {
+    WriteSumLine(SumLine::Beam, g, bolts, connectors, sumName, y, pitch, decimalSeparator);
+}
+
+void WriteSumVsHeightColumn(const GlobalParameter& g, DrawingSurface& bolts, DrawingSurface& connectors,
+                            std::string_view sumName, float y, float pitch, char decimalSeparator) {
+    WriteSumLine(SumLine::Column, g, bolts, connectors, sumName, y, pitch, decimalSeparator);
+}
+
+void RowWriter::operator()(const GlobalParameter& g, DrawingSurface& bolts, DrawingSurface& connectors,
+                           float& line, float pitch, char decimalSeparator) const {
+    const SpacingDataSet& s = g.Spacing;
+    auto rowAtLine = [&](int k) {
+        WriteDataRow(s, member, k, bolts, connectors, LineY(line, pitch), decimalSeparator);
+    };
+
+    switch (shape) {
+    case RowShape::RowAndRule:
+        rowAtLine(row);
+        line += gap;
+        WriteRuleLine(bolts, connectors, LineY(line, pitch));
+        return;
+    case RowShape::TwoRowsAndRule:
+        rowAtLine(row);
+        line += 1;
+        rowAtLine(row + 1);
+        line += gap;
+        WriteRuleLine(bolts, connectors, LineY(line, pitch));
+        return;
+    case RowShape::SingleRow:
+        rowAtLine(row);
+        return;
+    case RowShape::RowsAndSum: {
+        int k = 1;
+        if (member == Member::A) {
+            // Member 1 opens the table: a1 on the top line, a2 on the line the driver gives.
+            WriteDataRow(s, member, 1, bolts, connectors, 99, decimalSeparator);
+            k = 2;
+        }
+        rowAtLine(k);
+        for (++k; k <= row; ++k) {
+            line += 1;
+            rowAtLine(k);
+        }
+        line += 1;
+        WriteSumLine(sum, g, bolts, connectors, SumName(s, sum), LineY(line, pitch), pitch, decimalSeparator);
+        if (stepPastSum) line += 1;
+        return;
+    }
+    }
+}
+
+} // namespace varnok
