@@ -8,7 +8,11 @@
 #include "QtColour.h"
 #include "StartValues.h"
 #include "Text.h"
+#include "FigureResource.h"
+#include "FigureSelection.h"
+#include "Picture.h"
 #include "SmallWindows.h"
+#include "SpacingTables.h"
 #include "frmAbout.h"
 
 #include <QAction>
@@ -21,7 +25,10 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QPainter>
 #include <QStatusBar>
+
+#include <algorithm>
 
 namespace varnok {
 
@@ -144,6 +151,20 @@ void frmMain::CreateControls() {
     }
     // The connector panel lies in front of the input column.
     control("Fra_bulldog")->raise();
+    // The connection-type buttons carry a small picture of their type.
+    for (int type = 1; type <= 5; ++type) {
+        GlobalParameter sample;
+        sample.ConnectionCode = std::to_string(type) + ".1";
+        const Picture picture = Picture::Load(FigureResourcePath(*ConnectionFigure(sample)));
+        QPixmap pixmap(picture.NaturalSize());
+        pixmap.fill(Qt::white);
+        QPainter painter(&pixmap);
+        picture.Render(painter, QRectF(QPointF(0, 0), QSizeF(picture.NaturalSize())));
+        painter.end();
+        QPushButton* b = button("Cmd_type(" + std::to_string(type - 1) + ")");
+        b->setIcon(QIcon(pixmap));
+        b->setIconSize(QSize(48, 36));
+    }
 }
 
 void frmMain::CreateMenus() {
@@ -312,8 +333,17 @@ void frmMain::ApplyLayout() {
     const int dpiY = platform_.screen.LogicalDpiY();
     for (const ControlSpec& spec : MainWindowControls()) {
         const TwipsRect& r = layout_.at(std::string(spec.name));
-        control(spec.name)->setGeometry(ToPixels(r.Left, dpiX), ToPixels(r.Top, dpiY), ToPixels(r.Width, dpiX),
-                                         ToPixels(r.Height, dpiY));
+        QWidget* w = control(spec.name);
+        w->setGeometry(ToPixels(r.Left, dpiX), ToPixels(r.Top, dpiY), ToPixels(r.Width, dpiX), ToPixels(r.Height, dpiY));
+        // A box lower than its font (the project-name box is 1.5 % of the column high) keeps its
+        // place and size and writes its text to fit.
+        if (auto* box = qobject_cast<QLineEdit*>(w); box && w->height() < 13) {
+            QFont font = box->font();
+            font.setPixelSize(std::max(8, w->height() - 1));
+            box->setFont(font);
+            box->setTextMargins(0, -2, 0, -2);
+            box->setStyleSheet("QLineEdit { padding: 0px; }");
+        }
     }
 }
 
@@ -408,15 +438,46 @@ void frmMain::ApplyPresentation(const MainWindowPresentation& p) {
         palette.setColor(QPalette::Button, ToQColor(static_cast<Colour>(p.Comb_bulldog_colour)));
         c->setPalette(palette);
     }
-    if (!p.spacingFilled) {
-        pictureBox("Pic_av_bolter_dif")->Cls();
-        pictureBox("Pic_av_bulldog_dif")->Cls();
-    }
+    ShowFigures(p);
     statusText_->setText(FromUtf8(p.notValidReason));
     QPalette palette = statusText_->palette();
     palette.setColor(QPalette::WindowText, ToQColor(kRed));
     statusText_->setPalette(palette);
     if (!p.message.empty()) platform_.messageBoxes.ShowMessage(p.message, std::nullopt, false);
+}
+
+void frmMain::ShowFigures(const MainWindowPresentation& p) {
+    if (p.connectionFigureUpdated) ShowConnectionFigure();
+    if (p.spacingFilled) {
+        ShowSpacingFigure();
+    } else {
+        // A run that stopped before the spacing rules leaves no table beside the new inputs.
+        pictureBox("Pic_av_bolter_dif")->Cls();
+        pictureBox("Pic_av_bulldog_dif")->Cls();
+    }
+}
+
+void frmMain::ShowPicture(const char* box, const FigureKey& key) {
+    PictureBox* target = pictureBox(box);
+    const Picture picture = Picture::Load(FigureResourcePath(key));
+    target->SetPicture(picture);
+    // A box that would cut its figure off takes the figure's size.
+    const QSize natural = picture.NaturalSize();
+    const QSize size = target->size().expandedTo(natural + QSize(2 * target->frameWidth(), 2 * target->frameWidth()));
+    if (size != target->size()) target->resize(size);
+}
+
+void frmMain::ShowConnectionFigure() {
+    if (const std::optional<FigureKey> key = ConnectionFigure(g_)) ShowPicture("Pic_forbindelse", *key);
+}
+
+void frmMain::ShowSpacingFigure() {
+    if (const std::optional<FigureKey> key = SpacingFigure(g_)) {
+        ShowPicture("Pic_av_bolter", *key);
+        ShowPicture("Pic_av_bulldog", *key);
+    }
+    WriteSpacingTables(g_, lastRun_.layoutIndex, *pictureBox("Pic_av_bolter_dif"), *pictureBox("Pic_av_bulldog_dif"),
+                       decimalSeparator_);
 }
 
 void frmMain::ShowAbout() {

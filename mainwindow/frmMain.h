@@ -30,6 +30,7 @@ namespace varnok {
 struct Platform;
 class PictureBox;
 class InputBoxes;
+struct FigureKey;
 class Frm_tarvik_fak_klass;
 
 class frmMain : public QMainWindow {
@@ -97,6 +98,10 @@ public:
     void Opt_trykk_Click();
     void Opt_strekk_Click();
 
+    // The figures of the connection type and the bolt pattern, and the spacing tables.
+    void ShowConnectionFigure();
+    void ShowSpacingFigure();
+
     // The class-choice window, created hidden when first needed; destroyed when it is closed.
     Frm_tarvik_fak_klass& ClassWindow();
     bool HasClassWindow() const { return classWindow_ != nullptr; }
@@ -112,6 +117,8 @@ private:
     void ApplyCaption(int window, std::string_view control, std::string_view text);
     void UpdateCaption();
     void ShowAbout();
+    void ShowFigures(const MainWindowPresentation& p);
+    void ShowPicture(const char* box, const FigureKey& key);
     void ConnectInputs();
     void ConnectChoices();
     void SetMemberCaptions();

@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QFont>
 #include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -39,13 +41,14 @@ int main(int argc, char** argv) {
     varnok::FakePlatform platform;
     varnok::frmMain window(*state, platform, folder.path().toStdString());
     window.Load();
-    if (argc > 3) state->ArrangementLetter = argv[3];
-    if (argc > 4) state->BoltCountIndex = static_cast<std::int16_t>(std::atoi(argv[4]));
-    if (argc > 5 && std::atoi(argv[5]) == 1) {
-        state->UseConnectors = varnok::kTrue;
-        state->BoltsOnly = varnok::kFalse;
+    // The changes go through the window's own controls, as a user's clicks would.
+    if (argc > 5 && std::atoi(argv[5]) == 1) window.option("Opt_bolt_bulldog(1)")->click();
+    if (argc > 4) {
+        window.list("Comb_ant_bolt")->setCurrentIndex(std::atoi(argv[4]));
+        window.Comb_ant_bolt_Click();
     }
-    if (argc > 3) window.Recalculate();
+    if (argc > 3 && window.button("Cmd_boltetype(0)")->isEnabled())
+        window.button(argv[3][0] == 'a' ? "Cmd_boltetype(0)" : "Cmd_boltetype(1)")->click();
     app.processEvents();
     return window.grab().save(argv[1]) ? 0 : 1;
 }
