@@ -122,6 +122,7 @@ private:
     void ConnectInputs();
     void ConnectChoices();
     void SetMemberCaptions();
+    void SetMemberChoice(int member, bool doubled);
 
     GlobalParameter& g_;
     Platform& platform_;

@@ -319,44 +319,30 @@ void frmMain::Opt_bolt_bulldog_Click(int index) {
     Recalculate();
 }
 
-void frmMain::Opt_enk_1_Click() {
+// Member `member` (1 or 2) made single or doubled. Only one member can be doubled: doubling one
+// makes the other single and disables the other's doubled option until this one is single again.
+void frmMain::SetMemberChoice(int member, bool doubled) {
     if (g_.SuppressRecalc == kTrue) return;
-    g_.Member1Single = kTrue;
-    g_.Member1Double = kFalse;
-    option("Opt_dob_2")->setEnabled(true);
+    Flag& single = member == 1 ? g_.Member1Single : g_.Member2Single;
+    Flag& dbl = member == 1 ? g_.Member1Double : g_.Member2Double;
+    Flag& otherSingle = member == 1 ? g_.Member2Single : g_.Member1Single;
+    Flag& otherDouble = member == 1 ? g_.Member2Double : g_.Member1Double;
+    const std::string other = member == 1 ? "2" : "1";
+    single = ToFlag(!doubled);
+    dbl = ToFlag(doubled);
+    if (doubled) {
+        otherSingle = kTrue;
+        otherDouble = kFalse;
+        option("Opt_enk_" + other)->setChecked(true);
+    }
+    option("Opt_dob_" + other)->setEnabled(!doubled);
     Recalculate();
 }
 
-void frmMain::Opt_dob_1_Click() {
-    if (g_.SuppressRecalc == kTrue) return;
-    // Only one member can be doubled.
-    g_.Member1Double = kTrue;
-    g_.Member2Single = kTrue;
-    g_.Member2Double = kFalse;
-    g_.Member1Single = kFalse;
-    option("Opt_dob_2")->setEnabled(false);
-    Recalculate();
-}
-
-void frmMain::Opt_enk_2_Click() {
-    if (g_.SuppressRecalc == kTrue) return;
-    g_.Member2Single = kTrue;
-    g_.Member2Double = kFalse;
-    option("Opt_dob_1")->setEnabled(true);
-    Recalculate();
-}
-
-void frmMain::Opt_dob_2_Click() {
-    if (g_.SuppressRecalc == kTrue) return;
-    g_.Member2Double = kTrue;
-    g_.Member1Single = kTrue;
-    g_.Member2Single = kFalse;
-    g_.Member1Double = kFalse;
-    option("Opt_dob_1")->setChecked(false);
-    option("Opt_enk_1")->setChecked(true);
-    option("Opt_dob_1")->setEnabled(false);
-    Recalculate();
-}
+void frmMain::Opt_enk_1_Click() { SetMemberChoice(1, false); }
+void frmMain::Opt_dob_1_Click() { SetMemberChoice(1, true); }
+void frmMain::Opt_enk_2_Click() { SetMemberChoice(2, false); }
+void frmMain::Opt_dob_2_Click() { SetMemberChoice(2, true); }
 
 void frmMain::Opt_stand_Click() {
     if (g_.SuppressRecalc == kTrue) return;
