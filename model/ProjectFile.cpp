@@ -180,7 +180,7 @@ struct IndexRange {
 };
 
 // The values the window's classes, buttons and lists can give; anything else is not a file of
-// this program and would index past a table of the calculation.
+// this program, and the calculation has no row for it.
 constexpr IndexRange kRecordRanges[] = {
     {&InputRecord::LoadDurationClass, 1, 5}, {&InputRecord::ServiceClass, 1, 3},
     {&InputRecord::BoltSizeIndex, 0, 7},     {&InputRecord::ConnectorIndex, 0, 4},
