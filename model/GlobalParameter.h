@@ -35,6 +35,8 @@ struct MaterialRecord {
     float G = 0;       // N/mm²
     float dens = 0;    // kg/m³, characteristic density
     float s_fac = 0;
+
+    friend bool operator==(const MaterialRecord&, const MaterialRecord&) = default;
 };
 
 struct ProfileRecord {
@@ -43,6 +45,8 @@ struct ProfileRecord {
     std::string Standard;
     float b = 0; // width, mm
     float h = 0; // depth, mm
+
+    friend bool operator==(const ProfileRecord&, const ProfileRecord&) = default;
 };
 
 struct SetupRecord {
@@ -52,6 +56,8 @@ struct SetupRecord {
     float gam_lam = 0;
     float gam_kerto = 0;
     float gam_k_bjelke = 0;
+
+    friend bool operator==(const SetupRecord&, const SetupRecord&) = default;
 };
 
 inline constexpr int kMaterialTableLast = 100; // indices 0..100, rows stored from 2
@@ -86,6 +92,8 @@ struct SpacingDataSet {
     float ConnectorASumValue13 = 0;
     float ConnectorASumValue245 = 0;
     float ConnectorBSumValue245 = 0;
+
+    friend bool operator==(const SpacingDataSet&, const SpacingDataSet&) = default;
 };
 
 struct GlobalParameter {
@@ -215,6 +223,9 @@ struct GlobalParameter {
     // Captions that the lookups produce for the main window's class frame.
     std::string ClassFrameCaption;        // "Classes" / "Klasser"
     std::string LoadDurationLabelCaption; // "Load-duration class =" / "Lastvarighetsklasse = "
+
+    // Member by member; tests use it to show that a refused file left the state as it was.
+    friend bool operator==(const GlobalParameter&, const GlobalParameter&) = default;
 };
 
 } // namespace varnok

@@ -1,6 +1,7 @@
 #pragma once
 // Everything the connection model offers: the state, its start values, the lookups, the
-// table and setup files, the calculation and the spacing rules. No GUI is needed for any of it.
+// table and setup files, the project file, the calculation and the spacing rules. No GUI is
+// needed for any of it.
 
 #include "Calculate.h"
 #include "Capacity.h"
@@ -12,6 +13,7 @@
 #include "Layouts.h"
 #include "Lookups.h"
 #include "Presentation.h"
+#include "ProjectFile.h"
 #include "Spacing.h"
 #include "StartValues.h"
 #include "Text1252.h"

@@ -7,6 +7,10 @@ VARNOK_PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   fonts-liberation2 fonts-dejavu-core
 )
+# The fuzz run (VARNOK_FUZZ=1 ./test) builds with clang and libFuzzer's runtime.
+if [ "${VARNOK_FUZZ:-0}" = 1 ]; then
+  VARNOK_PACKAGES+=(clang libclang-rt-dev)
+fi
 
 varnok_missing_packages() {
   local p missing=()
@@ -40,4 +44,20 @@ varnok_build() {
     cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
   fi
   cmake --build "$build_dir" --parallel "$(nproc)"
+}
+
+# A second build tree, build-fuzz/, with clang, coverage and address-sanitizer instrumentation;
+# builds the fuzz target only and runs it from the committed seeds for VARNOK_FUZZ_SECONDS
+# (60 by default). New inputs go to build-fuzz/corpus, crashes to build-fuzz/.
+varnok_fuzz() {
+  local dir=build-fuzz
+  if [ ! -f "$dir/build.ninja" ]; then
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+      -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address" \
+      -DVARNOK_FUZZ=ON -DVARNOK_BUILD_TESTS=OFF -DVARNOK_BUILD_BENCH=OFF
+  fi
+  cmake --build "$dir" --target fuzz_project_reader
+  mkdir -p "$dir/corpus"
+  "$dir/bin/fuzz_project_reader" -max_total_time="${VARNOK_FUZZ_SECONDS:-60}" -print_final_stats=1 \
+    -artifact_prefix="$dir/" "$dir/corpus" tests/fuzz/seeds
 }

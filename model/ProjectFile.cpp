@@ -1,0 +1,419 @@
+#include "ProjectFile.h"
+
+#include "Files.h"
+#include "Text1252.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <fstream>
+#include <memory>
+#include <system_error>
+
+namespace varnok {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t kMaxTextBytes = 0xFFFF; // the count of a text has 16 bits
+
+// Connector diameter of the spacing rules by ConnectorIndex: 48 mm, not 50, for the D50.
+constexpr std::array<float, 5> kConnectorDiameter_mm = {48, 62, 75, 95, 117};
+
+class Writer {
+public:
+    void Int(std::int16_t value) {
+        const auto u = static_cast<std::uint16_t>(value);
+        out_.push_back(static_cast<unsigned char>(u & 0xFF));
+        out_.push_back(static_cast<unsigned char>(u >> 8));
+    }
+    void Float(float value) {
+        const auto u = std::bit_cast<std::uint32_t>(value);
+        for (int shift = 0; shift < 32; shift += 8)
+            out_.push_back(static_cast<unsigned char>((u >> shift) & 0xFF));
+    }
+    void Text(const std::string& text) {
+        std::string bytes = Utf8To1252(text);
+        // A longer text would wrap its count and shift every later field; cut it to fit instead.
+        if (bytes.size() > kMaxTextBytes) bytes.resize(kMaxTextBytes);
+        Int(static_cast<std::int16_t>(static_cast<std::uint16_t>(bytes.size())));
+        out_.insert(out_.end(), bytes.begin(), bytes.end());
+    }
+    template <std::size_t N> void Fixed(const FixedText<N>& text) {
+        std::string bytes = Utf8To1252(text.str());
+        bytes.resize(N, ' '); // one byte per character already; this only guards the layout
+        out_.insert(out_.end(), bytes.begin(), bytes.end());
+    }
+    template <std::size_t N> void Bytes(const std::array<std::uint8_t, N>& bytes) {
+        out_.insert(out_.end(), bytes.begin(), bytes.end());
+    }
+
+    std::vector<unsigned char> take() { return std::move(out_); }
+
+private:
+    std::vector<unsigned char> out_;
+};
+
+// Reads fields in turn; the first field that would run past the end marks the whole read as
+// failed, and every later field is then skipped.
+class Reader {
+public:
+    explicit Reader(std::span<const unsigned char> bytes) : bytes_(bytes) {}
+    bool failed() const { return failed_; }
+
+    void Int(std::int16_t& value) {
+        if (const unsigned char* p = Take(2))
+            value = static_cast<std::int16_t>(static_cast<std::uint16_t>(p[0] | (p[1] << 8)));
+    }
+    void Float(float& value) {
+        if (const unsigned char* p = Take(4)) {
+            const std::uint32_t u = std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) |
+                                    (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[3]) << 24);
+            value = std::bit_cast<float>(u);
+        }
+    }
+    void Text(std::string& text) {
+        const unsigned char* count = Take(2);
+        if (!count) return;
+        const std::size_t n = count[0] | (count[1] << 8);
+        if (const unsigned char* p = Take(n))
+            text = Utf8From1252(std::string_view(reinterpret_cast<const char*>(p), n));
+    }
+    template <std::size_t N> void Fixed(FixedText<N>& text) {
+        if (const unsigned char* p = Take(N))
+            text = Utf8From1252(std::string_view(reinterpret_cast<const char*>(p), N));
+    }
+    template <std::size_t N> void Bytes(std::array<std::uint8_t, N>& bytes) {
+        if (const unsigned char* p = Take(N)) std::copy(p, p + N, bytes.begin());
+    }
+
+private:
+    const unsigned char* Take(std::size_t n) {
+        if (failed_ || bytes_.size() - pos_ < n) {
+            failed_ = true;
+            return nullptr;
+        }
+        const unsigned char* p = bytes_.data() + pos_;
+        pos_ += n;
+        return p;
+    }
+
+    std::span<const unsigned char> bytes_;
+    std::size_t pos_ = 0;
+    bool failed_ = false;
+};
+
+// The one field list of the file, walked by the writer and by the reader alike, so the two can
+// never disagree on the order. `Project` is a GlobalParameter or a ProjectContents, which name
+// their items the same; const for writing.
+template <typename Io, typename Project, typename Record> void VisitProject(Io& io, Project& p, Record& r) {
+    io.Fixed(p.Setup.Language);
+    for (auto& line : p.Setup.SetupLines)
+        io.Text(line);
+    io.Float(p.Setup.gam_timb);
+    io.Float(p.Setup.gam_lam);
+    io.Float(p.Setup.gam_kerto);
+    io.Float(p.Setup.gam_k_bjelke);
+
+    for (auto& m : p.MaterialTable) {
+        io.Text(m.Id);
+        io.Text(m.Type);
+        io.Text(m.Standard);
+        for (auto* f : {&m.fmk, &m.fc0k, &m.fc90k, &m.fvk, &m.E0_mean, &m.E0_05, &m.G, &m.dens, &m.s_fac})
+            io.Float(*f);
+    }
+    io.Int(p.MaterialIndex);
+    io.Int(p.MaterialLast);
+
+    for (auto& s : p.ProfileTable) {
+        io.Text(s.Id);
+        io.Text(s.Type);
+        io.Text(s.Standard);
+        io.Float(s.b);
+        io.Float(s.h);
+    }
+    io.Int(p.Profile1Reserved);
+    io.Int(p.Profile1Index);
+    io.Int(p.Profile1Last);
+    io.Int(p.Profile2Reserved);
+    io.Int(p.Profile2Index);
+    io.Int(p.Profile2Last);
+
+    io.Text(r.ProjectText);
+    io.Text(r.IdentificationText);
+    io.Int(r.LoadDurationClass);
+    io.Fixed(r.LoadDurationText);
+    io.Int(r.ServiceClass);
+    io.Int(r.BoltsOnly);
+    io.Int(r.UseConnectors);
+    io.Int(r.BoltSizeIndex);
+    io.Int(r.ConnectorIndex);
+    io.Int(r.BoltCountIndex);
+    io.Int(r.StandardSections);
+    io.Float(r.b1);
+    io.Float(r.h1);
+    io.Float(r.b2);
+    io.Float(r.h2);
+    io.Float(r.LoadP);
+    io.Float(r.Alpha);
+    io.Int(r.ConnectionType);
+    io.Int(r.Member1Double);
+    io.Int(r.Member2Double);
+    io.Int(r.Member1Single);
+    io.Int(r.Member2Single);
+    io.Fixed(r.ArrangementLetter);
+    io.Int(r.SpacingIndex);
+    io.Int(r.ManualHeOn);
+    io.Float(r.ManualHe);
+    io.Bytes(r.Reserved);
+    for (auto& text : r.ReservedTexts)
+        io.Text(text);
+    io.Fixed(r.ReservedText1);
+    io.Fixed(r.ReservedText2);
+}
+
+struct IndexRange {
+    std::int16_t InputRecord::*field;
+    int first;
+    int last;
+};
+
+// The values the window's classes, buttons and lists can give; anything else is not a file of
+// this program, and the calculation has no row for it.
+constexpr IndexRange kRecordRanges[] = {
+    {&InputRecord::LoadDurationClass, 1, 5}, {&InputRecord::ServiceClass, 1, 3},
+    {&InputRecord::BoltSizeIndex, 0, 7},     {&InputRecord::ConnectorIndex, 0, 4},
+    {&InputRecord::BoltCountIndex, 0, 4},    {&InputRecord::ConnectionType, 1, 5},
+    {&InputRecord::SpacingIndex, 0, 15},
+};
+
+constexpr Flag InputRecord::*kRecordFlags[] = {
+    &InputRecord::BoltsOnly,     &InputRecord::UseConnectors, &InputRecord::StandardSections,
+    &InputRecord::Member1Double, &InputRecord::Member2Double, &InputRecord::Member1Single,
+    &InputRecord::Member2Single, &InputRecord::ManualHeOn,
+};
+
+constexpr float InputRecord::*kRecordFloats[] = {
+    &InputRecord::b1,    &InputRecord::h1,    &InputRecord::b2,       &InputRecord::h2,
+    &InputRecord::LoadP, &InputRecord::Alpha, &InputRecord::ManualHe,
+};
+
+bool InRange(int value, int first, int last) {
+    return value >= first && value <= last;
+}
+bool IsFlag(Flag f) {
+    return f == kTrue || f == kFalse;
+}
+bool Finite(float f) {
+    return std::isfinite(f);
+}
+
+bool HasValidValues(const ProjectContents& c) {
+    const SetupRecord& s = c.Setup;
+    if (!Finite(s.gam_timb) || !Finite(s.gam_lam) || !Finite(s.gam_kerto) || !Finite(s.gam_k_bjelke))
+        return false;
+    for (const MaterialRecord& m : c.MaterialTable)
+        for (float f : {m.fmk, m.fc0k, m.fc90k, m.fvk, m.E0_mean, m.E0_05, m.G, m.dens, m.s_fac})
+            if (!Finite(f)) return false;
+    for (const ProfileRecord& p : c.ProfileTable)
+        if (!Finite(p.b) || !Finite(p.h)) return false;
+
+    // Selections and last rows index the tables directly.
+    if (!InRange(c.MaterialIndex, 0, kMaterialTableLast) || !InRange(c.MaterialLast, 0, kMaterialTableLast))
+        return false;
+    for (int index : {c.Profile1Index, c.Profile1Last, c.Profile2Index, c.Profile2Last})
+        if (!InRange(index, 0, kProfileTableLast)) return false;
+
+    const InputRecord& r = c.Record;
+    for (const IndexRange& range : kRecordRanges)
+        if (!InRange(r.*range.field, range.first, range.last)) return false;
+    for (auto flag : kRecordFlags)
+        if (!IsFlag(r.*flag)) return false;
+    for (auto value : kRecordFloats)
+        if (!Finite(r.*value)) return false;
+    if (!(r.ArrangementLetter == "a") && !(r.ArrangementLetter == "b")) return false;
+
+    // Each member is single or doubled, and only one can be doubled: any other combination would
+    // leave the connection code of the previous connection in force.
+    if (r.Member1Single == r.Member1Double || r.Member2Single == r.Member2Double) return false;
+    if (r.Member1Double == kTrue && r.Member2Double == kTrue) return false;
+    return true;
+}
+
+} // namespace
+
+std::string_view ProjectReadMessage(ProjectReadResult result) {
+    switch (result) {
+    case ProjectReadResult::FileNotFound:
+        return " Can't find file ";
+    case ProjectReadResult::PathNotFound:
+        return " Path not found ";
+    case ProjectReadResult::Incompatible: {
+        static const std::string text =
+            "Input file not compatible with Varnok" + std::string(" Version  ") + std::string(kVarnokVersion);
+        return text;
+    }
+    case ProjectReadResult::Ok:
+    case ProjectReadResult::ReadFailed:
+        break;
+    }
+    return {};
+}
+
+void FillInputRecord(const GlobalParameter& g, const std::string& projectBoxText,
+                     const std::string& idBoxText, InputRecord& record) {
+    record = InputRecord{};
+    record.ProjectText = projectBoxText;
+    record.IdentificationText = idBoxText;
+    record.LoadDurationClass = g.LoadDurationClass;
+    record.LoadDurationText = g.LoadDurationText.str(); // cut to its first 15 characters
+    record.ServiceClass = g.ServiceClass;
+    record.BoltsOnly = g.BoltsOnly;
+    record.UseConnectors = g.UseConnectors;
+    record.BoltSizeIndex = g.BoltSizeIndex;
+    record.ConnectorIndex = g.ConnectorIndex;
+    record.BoltCountIndex = g.BoltCountIndex;
+    record.StandardSections = g.StandardSections;
+    record.b1 = g.b1;
+    record.h1 = g.h1;
+    record.b2 = g.b2;
+    record.h2 = g.h2;
+    record.LoadP = g.LoadP;
+    record.Alpha = g.Alpha;
+    record.ConnectionType = g.ConnectionType;
+    record.Member1Double = g.Member1Double;
+    record.Member2Double = g.Member2Double;
+    record.Member1Single = g.Member1Single;
+    record.Member2Single = g.Member2Single;
+    record.ArrangementLetter = g.ArrangementLetter.str();
+    record.SpacingIndex = g.SpacingIndex;
+    record.ManualHeOn = g.ManualHeOn;
+    record.ManualHe = g.ManualHe;
+}
+
+void ApplyInputRecord(const InputRecord& record, GlobalParameter& g) {
+    g.SuppressRecalc = kTrue;
+    g.ProjectText = record.ProjectText;
+    g.IdentificationText = record.IdentificationText;
+    g.LoadDurationClass = record.LoadDurationClass;
+    g.LoadDurationText = record.LoadDurationText.str(); // the 15 saved characters and five blanks
+    g.ServiceClass = record.ServiceClass;
+    g.BoltsOnly = record.BoltsOnly;
+    g.UseConnectors = record.UseConnectors;
+    g.BoltSizeIndex = record.BoltSizeIndex;
+    g.ConnectorIndex = record.ConnectorIndex;
+    g.BoltCountIndex = record.BoltCountIndex;
+    g.StandardSections = record.StandardSections;
+    g.b1 = record.b1;
+    g.h1 = record.h1;
+    g.b2 = record.b2;
+    g.h2 = record.h2;
+    g.LoadP = record.LoadP;
+    g.Alpha = record.Alpha;
+    g.ConnectionType = record.ConnectionType;
+    g.Member1Double = record.Member1Double;
+    g.Member2Double = record.Member2Double;
+    g.Member1Single = record.Member1Single;
+    g.Member2Single = record.Member2Single;
+    g.ArrangementLetter = record.ArrangementLetter.str();
+    g.SpacingIndex = record.SpacingIndex;
+    g.ManualHeOn = record.ManualHeOn;
+    g.ManualHe = record.ManualHe;
+    // The connector list's own handler would set the diameter, but it returns at once while
+    // SuppressRecalc is True.
+    if (InRange(g.ConnectorIndex, 0, static_cast<int>(kConnectorDiameter_mm.size()) - 1))
+        g.ConnectorDiameter = kConnectorDiameter_mm[g.ConnectorIndex];
+    g.BoltsOnly = g.UseConnectors == kFalse ? kTrue : kFalse;
+}
+
+std::vector<unsigned char> SerializeProject(const GlobalParameter& g, const InputRecord& record) {
+    Writer w;
+    VisitProject(w, g, record);
+    return w.take();
+}
+
+std::vector<unsigned char> SerializeProject(const ProjectContents& contents) {
+    Writer w;
+    VisitProject(w, contents, contents.Record);
+    return w.take();
+}
+
+ProjectReadResult ParseProject(std::span<const unsigned char> bytes, ProjectContents& contents) {
+    Reader r(bytes);
+    VisitProject(r, contents, contents.Record);
+    if (r.failed() || !HasValidValues(contents)) return ProjectReadResult::Incompatible;
+    return ProjectReadResult::Ok;
+}
+
+ProjectReadResult OpenProjectFromBytes(GlobalParameter& g, std::span<const unsigned char> bytes) {
+    auto contents = std::make_unique<ProjectContents>();
+    const ProjectReadResult result = ParseProject(bytes, *contents);
+    if (result != ProjectReadResult::Ok) return result;
+
+    ProjectContents& c = *contents;
+    g.Setup = std::move(c.Setup);
+    g.MaterialTable = std::move(c.MaterialTable);
+    g.MaterialIndex = c.MaterialIndex;
+    g.MaterialLast = c.MaterialLast;
+    g.ProfileTable = std::move(c.ProfileTable);
+    g.Profile1Reserved = c.Profile1Reserved;
+    g.Profile1Index = c.Profile1Index;
+    g.Profile1Last = c.Profile1Last;
+    g.Profile2Reserved = c.Profile2Reserved;
+    g.Profile2Index = c.Profile2Index;
+    g.Profile2Last = c.Profile2Last;
+    CopySetupRecordToWorking(g);
+    ApplyInputRecord(c.Record, g);
+    return ProjectReadResult::Ok;
+}
+
+ProjectReadResult OpenProject(GlobalParameter& g, const fs::path& path) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (!fs::exists(status)) {
+        const fs::path folder = path.parent_path();
+        if (!folder.empty() && !fs::is_directory(folder, ec)) return ProjectReadResult::PathNotFound;
+        return ProjectReadResult::FileNotFound;
+    }
+    if (fs::is_directory(status)) return ProjectReadResult::ReadFailed;
+
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return ProjectReadResult::ReadFailed;
+    std::vector<unsigned char> bytes;
+    std::vector<char> chunk(1 << 16);
+    while (bytes.size() < kProjectFileMaxSize) {
+        const std::size_t want = std::min(chunk.size(), kProjectFileMaxSize - bytes.size());
+        in.read(chunk.data(), static_cast<std::streamsize>(want));
+        bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + in.gcount());
+        if (!in) break;
+    }
+    if (in.bad()) return ProjectReadResult::ReadFailed;
+    return OpenProjectFromBytes(g, bytes);
+}
+
+bool SaveProject(const GlobalParameter& g, const InputRecord& record, const fs::path& path) {
+    const std::vector<unsigned char> bytes = SerializeProject(g, record);
+    fs::path temporary = path;
+    temporary += ".tmp";
+
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    if (!out) return false; // nothing of ours to remove: the name may be someone else's folder
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    out.close();
+    std::error_code ec;
+    if (!out) {
+        fs::remove(temporary, ec);
+        return false;
+    }
+    fs::rename(temporary, path, ec);
+    if (ec) {
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+        return false;
+    }
+    return true;
+}
+
+} // namespace varnok
