@@ -1,6 +1,7 @@
 #include "Captions.h"
 
 #include "Lookups.h"
+#include "ProjectFile.h"
 
 #include <array>
 #include <string>
@@ -113,7 +114,7 @@ void SetCaptions(GlobalParameter& g, const CaptionSetter& set, bool english) {
     }
     g.AboutDescription =
         english ? "Calculation of bolts according to Eurocode 5" : "Beregning av bolteforbindelser ifølge Eurocode 5";
-    g.AboutVersion = std::string(english ? "Version  " : "Versjon  ") + std::string(kProgramVersion);
+    g.AboutVersion = std::string(english ? "Version  " : "Versjon  ") + std::string(kVarnokVersion);
     g.AboutCopyright = kAboutCopyright;
     g.AboutWeb = kAboutWeb;
     g.AboutMail = kAboutMail;

@@ -44,6 +44,5 @@ void SetCaptionsNor(GlobalParameter& g, const CaptionSetter& set);
 inline constexpr std::string_view kAboutCopyright = "Copyright (C) Varnok developers";
 inline constexpr std::string_view kAboutWeb = "https://varnok.example.org";
 inline constexpr std::string_view kAboutMail = "support@varnok.example.org";
-inline constexpr std::string_view kProgramVersion = "1.2.0";
 
 } // namespace varnok

@@ -8,6 +8,7 @@
 #include "QtColour.h"
 #include "StartValues.h"
 #include "Text.h"
+#include "ProjectCommands.h"
 #include "FigureResource.h"
 #include "FigureSelection.h"
 #include "Picture.h"
@@ -29,6 +30,7 @@
 #include <QStatusBar>
 
 #include <algorithm>
+#include <cmath>
 
 namespace varnok {
 
@@ -192,6 +194,13 @@ void frmMain::CreateMenus() {
     connect(menuEntry("mnuexit"), &QAction::triggered, this, &QWidget::close);
     connect(menuEntry("mnuabout"), &QAction::triggered, this, &frmMain::ShowAbout);
     connect(menuEntry("mnuklasse"), &QAction::triggered, this, &frmMain::ShowClasses);
+    for (int i = 1; i <= 3; ++i)
+        connect(menuEntry("mnuFileItem(" + std::to_string(i) + ")"), &QAction::triggered, this,
+                [this, i] { ExecuteFileMenu(i); });
+    for (int i = 1; i <= 4; ++i)
+        connect(menuEntry("mnurecentfile(" + std::to_string(i) + ")"), &QAction::triggered, this,
+                [this, i] { OpenRecentFile(i); });
+    connect(menuEntry("mmuTheory"), &QAction::triggered, this, &frmMain::OpenManual);
     connect(menuEntry("mnusetup"), &QAction::triggered, this, &frmMain::ShowSetup);
 }
 
@@ -226,6 +235,8 @@ void frmMain::Load() {
     g_.LanguageCode = "Nor";
     g_.SuppressRecalc = kTrue;
 
+    GetRecentFiles(platform_.settings, recent_);
+    UpdateRecentMenu();
     ReadSetupFile(g_, programFolder_);
     CopySetupRecordToWorking(g_);
     ReadMaterialTable(g_, programFolder_);
@@ -254,13 +265,32 @@ void frmMain::Load() {
 void frmMain::UpdateCaption() { setWindowTitle(FromUtf8(g_.TitlePrefix + g_.ProjectFileName)); }
 
 // The inputs' own controls, as the start values (or an opened project) left the state.
+// The inputs' own controls, as the start values or an opened project left the state; the lists'
+// entries come from WritefrmCboBulldog, WritefrmCboMatProf and WritefrmInput2.
 void frmMain::ApplyInputsToControls() {
-    option(g_.UseConnectors == kTrue ? "Opt_bolt_bulldog(1)" : "Opt_bolt_bulldog(0)")->setChecked(true);
-    option(g_.StandardSections == kTrue ? "Opt_stand" : "Opt_valg")->setChecked(true);
-    frame("Fra_valgfri")->setEnabled(g_.StandardSections != kTrue);
-    option(g_.LoadP > 0 ? "Opt_trykk" : "Opt_strekk")->setChecked(true);
+    const bool connectors = g_.UseConnectors == kTrue;
+    option(connectors ? "Opt_bolt_bulldog(1)" : "Opt_bolt_bulldog(0)")->setChecked(true);
+    for (const char* name : {"Fra_bulldog", "Fra_av_bulldog", "Lbl_bulldog_kap1", "Lbl_bulldog_kap2", "Lbl_pluss",
+                             "Lbl_Rd_bulldog_kontroll"})
+        control(name)->setVisible(connectors);
+    const std::pair<const char*, int> lists[] = {
+        {"Comb_bolter", g_.BoltSizeIndex}, {"Comb_bulldog", g_.ConnectorIndex}, {"Comb_ant_bolt", g_.BoltCountIndex}};
+    for (const auto& [name, index] : lists) {
+        const QSignalBlocker block(list(name));
+        list(name)->setCurrentIndex(index);
+    }
+    const bool standard = g_.StandardSections == kTrue;
+    option(standard ? "Opt_stand" : "Opt_valg")->setChecked(true);
+    frame("Fra_standard")->setEnabled(standard);
+    frame("Fra_valgfri")->setEnabled(!standard);
+    if (!standard) {
+        const std::pair<const char*, float> sizes[] = {
+            {"Txt_b1", g_.b1}, {"Txt_h1", g_.h1}, {"Txt_b2", g_.b2}, {"Txt_h2", g_.h2}};
+        for (const auto& [name, value] : sizes) textBox(name)->setText(FromUtf8(FormatMask(value, "0.0", decimalSeparator_)));
+    }
+    option(g_.LoadP < 0 ? "Opt_strekk" : "Opt_trykk")->setChecked(true);
     option("Opt_strekk")->setEnabled(true);
-    textBox("Txt_last")->setText(FromUtf8(FormatMask(g_.LoadP, "0.0", decimalSeparator_)));
+    textBox("Txt_last")->setText(FromUtf8(FormatMask(std::fabs(g_.LoadP), "0.0", decimalSeparator_)));
     textBox("Txt_alp")->setText(FromUtf8(FormatMask(g_.Alpha, "0.0", decimalSeparator_)));
     for (int i = 0; i < 5; ++i) {
         QPushButton* b = button("Cmd_type(" + std::to_string(i) + ")");
@@ -269,9 +299,115 @@ void frmMain::ApplyInputsToControls() {
     }
     option(g_.Member1Double == kTrue ? "Opt_dob_1" : "Opt_enk_1")->setChecked(true);
     option(g_.Member2Double == kTrue ? "Opt_dob_2" : "Opt_enk_2")->setChecked(true);
-    check("Check_man")->setChecked(g_.ManualHeOn == kTrue);
-    textBox("Txt_man_he")->setEnabled(g_.ManualHeOn == kTrue);
-    label("Lbl_man_he")->setEnabled(g_.ManualHeOn == kTrue);
+    // The other member's doubled option is disabled exactly when one member is doubled.
+    option("Opt_dob_2")->setEnabled(g_.Member1Double != kTrue);
+    option("Opt_dob_1")->setEnabled(g_.Member2Double != kTrue);
+    const bool manual = g_.ManualHeOn == kTrue;
+    check("Check_man")->setChecked(manual);
+    textBox("Txt_man_he")->setEnabled(manual);
+    label("Lbl_man_he")->setEnabled(manual);
+    if (manual) textBox("Txt_man_he")->setText(FromUtf8(FormatMask(g_.ManualHe, "0", decimalSeparator_)));
+    if (classWindow_) classWindow_->Activate();
+}
+
+void frmMain::UpdateRecentMenu() {
+    for (int i = 1; i <= 4; ++i) menuEntry("mnurecentfile(" + std::to_string(i) + ")")->setVisible(false);
+    QAction* last = menuEntry("mnurecentfile(4)");
+    last->setSeparator(true);
+    last->setVisible(true);
+    for (const RecentMenuItem& item : RecentFilesMenuItems(recent_)) {
+        QAction* a = menuEntry("mnurecentfile(" + std::to_string(item.index) + ")");
+        a->setSeparator(item.separator);
+        // A path's "&" is no access key.
+        if (!item.separator) a->setText(FromUtf8(item.caption).replace("&", "&&"));
+        a->setVisible(true);
+    }
+}
+
+InputRecord frmMain::CurrentInputRecord() const {
+    InputRecord record;
+    FillInputRecord(g_, ToUtf8(textBox("txtprosjekt")->text()), ToUtf8(textBox("txtid")->text()), record);
+    return record;
+}
+
+void frmMain::AfterOpen(ProjectReadResult result) {
+    if (result != ProjectReadResult::Ok) {
+        const std::string_view message = ProjectReadMessage(result);
+        if (!message.empty()) platform_.messageBoxes.ShowMessage(std::string(message), std::nullopt, true);
+        return;
+    }
+    hasFileName_ = true;
+    // The state is the file's; the controls follow it while the guarded handlers stand still.
+    WritefrmCboMatProf();
+    if (g_.LanguageCode == "Eng")
+        SetCaptionsEng();
+    else
+        SetCaptionsNor();
+    WritefrmCboBulldog();
+    ApplyInputsToControls();
+    UpdateCaption();
+    UpdateRecentMenu();
+    Recalculate();
+}
+
+void frmMain::ShowProjectSaveFailure() {
+    platform_.messageBoxes.ShowMessage(g_.LanguageCode == "Eng" ? " The project file could not be saved "
+                                                                : " Prosjektfilen kunne ikke lagres ",
+                                       std::nullopt, true);
+}
+
+void frmMain::ExecuteFileMenu(int index) {
+    constexpr const char* kCancelled = "Cancel were pressed";
+    if (index == 1) {
+        FileDialogOptions options;
+        options.filter = std::string(kProjectFilePattern);
+        options.initialName = std::string(kProjectFilePattern);
+        options.fileMustExist = true;
+        const FileChoice path = platform_.fileDialogs.OpenFile(options);
+        if (!path) {
+            platform_.messageBoxes.ShowMessage(kCancelled, std::nullopt, false);
+            return;
+        }
+        AfterOpen(OpenProjectFile(g_, platform_.settings, recent_, *path));
+        return;
+    }
+    // Save before the connection has a file name of its own asks for one, as Save as does.
+    if (index == 2 && hasFileName_) {
+        if (!SaveProjectFile(g_, CurrentInputRecord())) ShowProjectSaveFailure();
+        return;
+    }
+    if (index == 2 || index == 3) {
+        FileDialogOptions options;
+        options.filter = std::string(kProjectFilePattern);
+        options.initialName = g_.ProjectFileName;
+        options.defaultExtension = std::string(kProjectFileExtension);
+        options.overwritePrompt = true;
+        const FileChoice path = platform_.fileDialogs.SaveFile(options);
+        if (!path) {
+            platform_.messageBoxes.ShowMessage(kCancelled, std::nullopt, false);
+            return;
+        }
+        if (!SaveProjectAs(g_, platform_.settings, recent_, CurrentInputRecord(),
+                           WithDefaultExtension(*path, std::string(kProjectFileExtension)))) {
+            ShowProjectSaveFailure();
+            return;
+        }
+        hasFileName_ = true;
+        UpdateCaption();
+        UpdateRecentMenu();
+    }
+}
+
+void frmMain::OpenRecentFile(int index) {
+    const std::optional<ProjectReadResult> result = varnok::OpenRecentFile(g_, platform_.settings, recent_, index);
+    if (result) AfterOpen(*result);
+}
+
+void frmMain::OpenManual() {
+    // Nothing is shown when the manual is missing or nothing opens it.
+    const std::filesystem::path manual = PathFromUtf8(g_.AppPath) / "Documentation" / "Varnok User & Theory Manual.pdf";
+    std::error_code ec;
+    if (std::filesystem::exists(manual, ec)) platform_.shell.OpenDocument(manual.string());
 }
 
 void frmMain::WritefrmCboBulldog() {

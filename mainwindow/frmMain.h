@@ -7,6 +7,8 @@
 #include "GlobalParameter.h"
 #include "MainLayout.h"
 #include "Presentation.h"
+#include "ProjectFile.h"
+#include "RecentFiles.h"
 
 #include <QMainWindow>
 
@@ -108,6 +110,12 @@ public:
     void ShowClasses();
     void ShowSetup();
 
+    // The File menu: 1 Open, 2 Save, 3 Save as; a recent-file entry 1 to 4; the manual.
+    void ExecuteFileMenu(int index);
+    void OpenRecentFile(int index);
+    void OpenManual();
+    const RecentFiles& recentFiles() const { return recent_; }
+
 private:
     void CreateControls();
     void CreateMenus();
@@ -123,6 +131,10 @@ private:
     void ConnectChoices();
     void SetMemberCaptions();
     void SetMemberChoice(int member, bool doubled);
+    void UpdateRecentMenu();
+    void AfterOpen(ProjectReadResult result);
+    void ShowProjectSaveFailure();
+    InputRecord CurrentInputRecord() const;
 
     GlobalParameter& g_;
     Platform& platform_;
@@ -135,6 +147,8 @@ private:
     QLabel* statusText_ = nullptr;
     InputBoxes* inputs_ = nullptr;
     Frm_tarvik_fak_klass* classWindow_ = nullptr;
+    RecentFiles recent_;
+    bool hasFileName_ = false; // a file has been opened or saved under a name
 };
 
 } // namespace varnok

@@ -267,8 +267,9 @@ bool WriteSetupFile(const GlobalParameter& g, const std::filesystem::path& progr
     std::filesystem::path temporary = target;
     temporary += ".tmp";
     if (!WriteAll(temporary, text)) {
+        // Only a half-written file of ours is removed, never something else of that name.
         std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
+        if (std::filesystem::is_regular_file(temporary, ignored)) std::filesystem::remove(temporary, ignored);
         return false;
     }
     std::error_code ec;

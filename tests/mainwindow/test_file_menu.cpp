@@ -1,0 +1,184 @@
+#include "WindowFixture.h"
+
+#include "ProjectFile.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace varnok;
+using namespace varnok::test;
+
+namespace {
+
+class FileMenuTest : public MainWindowTest {
+protected:
+    void Trigger(const std::string& entry) { window_->menuEntry(entry)->trigger(); }
+    std::string PathOf(const char* name) { return (Folder() / name).string(); }
+    std::vector<std::string> Messages() {
+        std::vector<std::string> texts;
+        for (const ShownMessage& m : platform_.fakeMessageBoxes.shown) texts.push_back(m.text);
+        platform_.fakeMessageBoxes.shown.clear();
+        return texts;
+    }
+    std::string Bytes(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+};
+
+} // namespace
+
+TEST_F(FileMenuTest, SaveAsThenOpenRestoresTheConnection) {
+    StartIn("Eng");
+    window_->button("Cmd_type(1)")->click(); // type 2 at 27 degrees
+    window_->list("cboMat")->setCurrentIndex(7);
+    window_->cboMat_Click();
+    const GlobalParameter saved = *g_;
+    const std::string path = PathOf("joint");
+    platform_.fakeFileDialogs.saveAnswers.push_back(path);
+    Trigger("mnuFileItem(3)");
+    ASSERT_EQ(platform_.fakeFileDialogs.saveRequests.size(), 1u);
+    EXPECT_EQ(platform_.fakeFileDialogs.saveRequests[0].defaultExtension, "vrnkp");
+    EXPECT_TRUE(platform_.fakeFileDialogs.saveRequests[0].overwritePrompt);
+    EXPECT_EQ(platform_.fakeFileDialogs.saveRequests[0].initialName, "New File");
+    const std::string file = path + ".vrnkp";
+    ASSERT_TRUE(std::filesystem::exists(file));
+    EXPECT_EQ(Text(window_->windowTitle()), "Varnok: " + file);
+    EXPECT_EQ(Text(window_->menuEntry("mnurecentfile(1)")->text()), "1. " + file);
+    EXPECT_TRUE(window_->menuEntry("mnurecentfile(1)")->isVisible());
+    EXPECT_FALSE(window_->menuEntry("mnurecentfile(2)")->isVisible());
+
+    // Change everything that matters, then open the file again.
+    window_->button("Cmd_type(4)")->click();
+    window_->option("Opt_bolt_bulldog(1)")->click();
+    platform_.fakeFileDialogs.openAnswers.push_back(file);
+    Trigger("mnuFileItem(1)");
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(g_->ConnectionType, 2);
+    EXPECT_FLOAT_EQ(g_->Alpha, 27);
+    EXPECT_EQ(g_->MaterialIndex, 7);
+    EXPECT_EQ(g_->UseConnectors, kFalse);
+    EXPECT_FLOAT_EQ(g_->Rd_bolts, saved.Rd_bolts);
+    EXPECT_FLOAT_EQ(g_->Utilisation, saved.Utilisation);
+    EXPECT_EQ(g_->SuppressRecalc, kFalse);
+    EXPECT_TRUE(window_->button("Cmd_type(1)")->isChecked());
+    EXPECT_TRUE(window_->option("Opt_bolt_bulldog(0)")->isChecked());
+    EXPECT_FALSE(window_->control("Fra_bulldog")->isVisible());
+    EXPECT_EQ(Text(window_->list("cboMat")->currentText()), "C24");
+    EXPECT_EQ(Text(window_->windowTitle()), "Varnok: " + file);
+
+    // Save, open, save gives the same bytes.
+    const std::string first = Bytes(file);
+    Trigger("mnuFileItem(2)");
+    EXPECT_EQ(Bytes(file), first);
+    EXPECT_EQ(platform_.fakeFileDialogs.saveRequests.size(), 1u); // Save asked for no name
+}
+
+TEST_F(FileMenuTest, SaveBeforeAnyNameAsksForOne) {
+    StartIn("Nor");
+    platform_.fakeFileDialogs.saveAnswers.push_back(PathOf("first.vrnkp"));
+    Trigger("mnuFileItem(2)");
+    ASSERT_EQ(platform_.fakeFileDialogs.saveRequests.size(), 1u);
+    EXPECT_EQ(platform_.fakeFileDialogs.saveRequests[0].initialName, "Ny Fil");
+    EXPECT_TRUE(std::filesystem::exists(PathOf("first.vrnkp")));
+    EXPECT_FALSE(std::filesystem::exists("Ny Fil"));
+}
+
+TEST_F(FileMenuTest, CancelledDialogsChangeNothing) {
+    StartIn("Eng");
+    Trigger("mnuFileItem(1)");
+    Trigger("mnuFileItem(3)");
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"Cancel were pressed", "Cancel were pressed"}));
+    EXPECT_EQ(Text(window_->windowTitle()), "Varnok: New File");
+    EXPECT_FALSE(window_->menuEntry("mnurecentfile(1)")->isVisible());
+}
+
+TEST_F(FileMenuTest, FileThatDoesNotParseChangesNothing) {
+    StartIn("Eng");
+    const std::string bad = PathOf("bad.vrnkp");
+    std::ofstream(bad, std::ios::binary) << "not a project";
+    const GlobalParameter before = *g_;
+    platform_.fakeFileDialogs.openAnswers.push_back(bad);
+    Trigger("mnuFileItem(1)");
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Input file not compatible with Varnok Version  1.2.0"});
+    EXPECT_TRUE(*g_ == before);
+    EXPECT_EQ(Text(window_->windowTitle()), "Varnok: New File");
+    EXPECT_FALSE(window_->menuEntry("mnurecentfile(1)")->isVisible());
+    EXPECT_TRUE(platform_.fakeSettings.entries.empty());
+    // Every control still works afterwards.
+    window_->button("Cmd_type(1)")->click();
+    EXPECT_EQ(g_->ConnectionType, 2);
+}
+
+TEST_F(FileMenuTest, OpensARecentFileFromTheMenu) {
+    // A project written by the program, then listed in the user's store before the start.
+    StartIn("Eng");
+    window_->button("Cmd_type(2)")->click();
+    const std::string file = PathOf("listed.vrnkp");
+    platform_.fakeFileDialogs.saveAnswers.push_back(file);
+    Trigger("mnuFileItem(3)");
+    window_.reset();
+    g_ = std::make_unique<GlobalParameter>();
+    platform_.fakeSettings.entries.clear();
+    platform_.fakeSettings.SaveSetting("Varnok", "Recent Files", "RecentFile1", file);
+    platform_.fakeSettings.SaveSetting("Varnok", "Recent Files", "RecentFile2", PathOf("gone.vrnkp"));
+    StartIn("Eng");
+    ASSERT_EQ(g_->ConnectionType, 1);
+    EXPECT_EQ(Text(window_->menuEntry("mnurecentfile(1)")->text()), "1. " + file);
+    EXPECT_EQ(Text(window_->menuEntry("mnurecentfile(2)")->text()), "2. " + PathOf("gone.vrnkp"));
+    EXPECT_FALSE(window_->menuEntry("mnurecentfile(3)")->isVisible());
+    Trigger("mnurecentfile(1)");
+    EXPECT_EQ(g_->ConnectionType, 3);
+    EXPECT_EQ(Text(window_->windowTitle()), "Varnok: " + file);
+    // A listed file that no longer exists: the message, and the state as it was.
+    const GlobalParameter before = *g_;
+    Trigger("mnurecentfile(2)");
+    EXPECT_EQ(Messages(), std::vector<std::string>{" Can't find file "});
+    EXPECT_TRUE(*g_ == before);
+    EXPECT_EQ(Text(window_->windowTitle()), "Varnok: " + file);
+}
+
+TEST_F(FileMenuTest, MenuCaptionsInBothLanguages) {
+    struct Case {
+        const char* entry;
+        const char* english;
+        const char* norwegian;
+    };
+    const Case cases[] = {
+        {"mnufile", "&File", "&File"},           {"mnuFileItem(1)", "Open", "Åpne"},
+        {"mnuFileItem(2)", "Save", "Lagre"},     {"mnuFileItem(3)", "Save as", "Lagre som"},
+        {"mnuexit", "&Exit", "&Exit"},           {"mnusetup", "&Setup", "&Setup"},
+        {"mnuklasse", "Classes", "Klasser"},     {"mnuDatabase", "&Database", "&Database"},
+        {"mnuprint", "Print", "Skriv ut"},       {"mnuhelp", "Help", "Hjelp"},
+        {"mmuTheory", "&User && Theory Manual", "&User && Theory Manual"},
+        {"mnuabout", "Varnok", "Varnok"},
+    };
+    for (const char* language : {"Eng", "Nor"}) {
+        window_.reset();
+        g_ = std::make_unique<GlobalParameter>();
+        StartIn(language);
+        for (const Case& c : cases)
+            EXPECT_EQ(Text(window_->menuEntry(c.entry)->text()),
+                      std::string(language) == "Eng" ? c.english : c.norwegian)
+                << c.entry;
+    }
+}
+
+TEST_F(FileMenuTest, ManualOpensOnlyWhenItIsThere) {
+    StartIn("Eng");
+    Trigger("mmuTheory");
+    EXPECT_TRUE(platform_.fakeShell.requests.empty());
+    EXPECT_TRUE(Messages().empty());
+    std::filesystem::create_directories(Folder() / "Documentation");
+    std::ofstream(Folder() / "Documentation" / "Varnok User & Theory Manual.pdf") << "%PDF";
+    Trigger("mmuTheory");
+    ASSERT_EQ(platform_.fakeShell.requests.size(), 1u);
+    EXPECT_NE(platform_.fakeShell.requests[0].find("Varnok User & Theory Manual.pdf"), std::string::npos);
+}
