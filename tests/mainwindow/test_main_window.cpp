@@ -1,6 +1,7 @@
 #include "WindowFixture.h"
 
 #include "MainLayout.h"
+#include "PictureBox.h"
 #include "frmAbout.h"
 
 #include <QAction>
@@ -89,6 +90,17 @@ TEST_F(MainWindowTest, StartsInEnglishWithTheShippedFiles) {
     EXPECT_TRUE(w.menuEntry("mnuprint")->isEnabled());
     EXPECT_TRUE(w.button("Cmd_detail")->isEnabled());
     EXPECT_TRUE(w.notValidText().isEmpty());
+
+    // The figures of the run, in boxes that do not cut them off, and both tables drawn.
+    for (const char* box : {"Pic_forbindelse", "Pic_av_bolter", "Pic_av_bulldog"}) {
+        const PictureBox* p = w.pictureBox(box);
+        ASSERT_FALSE(p->picture().IsEmpty()) << box;
+        EXPECT_GE(p->contentsRect().width(), p->picture().NaturalSize().width()) << box;
+        EXPECT_GE(p->contentsRect().height(), p->picture().NaturalSize().height()) << box;
+    }
+    EXPECT_TRUE(w.pictureBox("Pic_av_bolter")->picture().Name().contains("Pic1_2_b"));
+    EXPECT_GT(w.pictureBox("Pic_av_bolter_dif")->DrawnCount(), 0);
+    EXPECT_GT(w.pictureBox("Pic_av_bulldog_dif")->DrawnCount(), 0);
 }
 
 TEST_F(MainWindowTest, StartsInNorwegian) {
