@@ -131,6 +131,7 @@ private:
     void ConnectChoices();
     void SetMemberCaptions();
     void SetMemberChoice(int member, bool doubled);
+    void StoreListChoice(const char* name, std::int16_t GlobalParameter::*index, bool resetSpacing);
     void UpdateRecentMenu();
     void AfterOpen(ProjectReadResult result);
     void ShowProjectSaveFailure();

@@ -254,51 +254,23 @@ void frmMain::SetMemberCaptions() {
     frame("Fra_b2_h2")->setTitle(FromUtf8(m->b2h2));
 }
 
-void frmMain::Comb_ant_bolt_Click() {
+// A list's choice into its index of the state; a new bolt or count starts from 5 d again.
+void frmMain::StoreListChoice(const char* name, std::int16_t GlobalParameter::*index, bool resetSpacing) {
     if (g_.SuppressRecalc == kTrue) return;
-    g_.SpacingIndex = 0;
-    g_.BoltCountIndex = static_cast<std::int16_t>(list("Comb_ant_bolt")->currentIndex());
+    if (resetSpacing) g_.SpacingIndex = 0;
+    g_.*index = static_cast<std::int16_t>(list(name)->currentIndex());
+    if (index == &GlobalParameter::ConnectorIndex && g_.ConnectorIndex >= 0 && g_.ConnectorIndex <= 4)
+        g_.ConnectorDiameter = kConnectorDiameters[g_.ConnectorIndex];
     Recalculate();
 }
 
-void frmMain::Comb_bolt_avstand_Click() {
-    if (g_.SuppressRecalc == kTrue) return;
-    g_.SpacingIndex = static_cast<std::int16_t>(list("Comb_bolt_avstand")->currentIndex());
-    Recalculate();
-}
-
-void frmMain::Comb_bolter_Click() {
-    if (g_.SuppressRecalc == kTrue) return;
-    g_.SpacingIndex = 0;
-    g_.BoltSizeIndex = static_cast<std::int16_t>(list("Comb_bolter")->currentIndex());
-    Recalculate();
-}
-
-void frmMain::Comb_bulldog_Click() {
-    if (g_.SuppressRecalc == kTrue) return;
-    const int index = list("Comb_bulldog")->currentIndex();
-    g_.ConnectorIndex = static_cast<std::int16_t>(index);
-    if (index >= 0 && index <= 4) g_.ConnectorDiameter = kConnectorDiameters[index];
-    Recalculate();
-}
-
-void frmMain::cboProf1_Click() {
-    if (g_.SuppressRecalc == kTrue) return;
-    g_.Profile1Index = static_cast<std::int16_t>(list("cboProf1")->currentIndex());
-    Recalculate();
-}
-
-void frmMain::cboProf2_Click() {
-    if (g_.SuppressRecalc == kTrue) return;
-    g_.Profile2Index = static_cast<std::int16_t>(list("cboProf2")->currentIndex());
-    Recalculate();
-}
-
-void frmMain::cboMat_Click() {
-    if (g_.SuppressRecalc == kTrue) return;
-    g_.MaterialIndex = static_cast<std::int16_t>(list("cboMat")->currentIndex());
-    Recalculate();
-}
+void frmMain::Comb_ant_bolt_Click() { StoreListChoice("Comb_ant_bolt", &GlobalParameter::BoltCountIndex, true); }
+void frmMain::Comb_bolt_avstand_Click() { StoreListChoice("Comb_bolt_avstand", &GlobalParameter::SpacingIndex, false); }
+void frmMain::Comb_bolter_Click() { StoreListChoice("Comb_bolter", &GlobalParameter::BoltSizeIndex, true); }
+void frmMain::Comb_bulldog_Click() { StoreListChoice("Comb_bulldog", &GlobalParameter::ConnectorIndex, false); }
+void frmMain::cboProf1_Click() { StoreListChoice("cboProf1", &GlobalParameter::Profile1Index, false); }
+void frmMain::cboProf2_Click() { StoreListChoice("cboProf2", &GlobalParameter::Profile2Index, false); }
+void frmMain::cboMat_Click() { StoreListChoice("cboMat", &GlobalParameter::MaterialIndex, false); }
 
 void frmMain::Opt_bolt_bulldog_Click(int index) {
     if (g_.SuppressRecalc == kTrue) return;
