@@ -31,6 +31,11 @@ void InputBoxes::Warn(std::string_view message) {
     if (!message.empty()) messages_.ShowMessage(std::string(message), std::nullopt, true);
 }
 
+void InputBoxes::ReportInputMismatch(std::string_view languageCode) {
+    if (languageCode == "Eng") Warn("Input string mismatch ");
+    if (languageCode == "Nor") Warn("Ikke akseptabel karakter ");
+}
+
 void InputBoxes::Inform(std::string_view message) {
     if (!message.empty()) messages_.ShowMessage(std::string(message), std::nullopt, false);
 }

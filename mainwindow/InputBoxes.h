@@ -33,6 +33,9 @@ public:
 
     // A rejection's message, exclamation icon and default title; nothing for an empty text.
     void Warn(std::string_view message);
+    // A text that is no number: "Input string mismatch " in "Eng", "Ikke akseptabel karakter " in
+    // "Nor", nothing for another language code.
+    void ReportInputMismatch(std::string_view languageCode);
     // A message with no icon and the default title.
     void Inform(std::string_view message);
 

@@ -234,9 +234,7 @@ frmSetup::frmSetup(GlobalParameter& g, Platform& platform, frmMain& main)
             std::string text = ToUtf8(box.text());
             const float value = ParseNumber(text);
             if (!std::isfinite(value)) {
-                inputs_->Warn(g_.LanguageCode == "Eng"   ? "Input string mismatch "
-                              : g_.LanguageCode == "Nor" ? "Ikke akseptabel karakter "
-                                                         : "");
+                inputs_->ReportInputMismatch(g_.LanguageCode);
                 return InputBoxes::Verdict::Reject;
             }
             box.setText(FromUtf8(FormatMask(value, "0.00", main_.decimalSeparator())));

@@ -79,7 +79,9 @@ QString PlainMenuText(std::string_view caption) { return FromUtf8(caption).repla
 
 int ToPixels(double twips, int dpi) { return static_cast<int>(PixelsFromTwips(twips, dpi) + 0.5); }
 
-void SetLabelStyle(QLabel* label, const ResultLabel& r) {
+} // namespace
+
+void ShowResultLabel(QLabel* label, const ResultLabel& r) {
     QFont font = label->font();
     font.setBold(r.bold);
     label->setFont(font);
@@ -88,8 +90,6 @@ void SetLabelStyle(QLabel* label, const ResultLabel& r) {
     label->setPalette(palette);
     label->setText(FromUtf8(r.text));
 }
-
-} // namespace
 
 frmMain::frmMain(GlobalParameter& g, Platform& platform, std::filesystem::path programFolder, QWidget* parent)
     : QMainWindow(parent), g_(g), platform_(platform), programFolder_(std::move(programFolder)) {
@@ -268,11 +268,8 @@ void frmMain::UpdateCaption() { setWindowTitle(FromUtf8(g_.TitlePrefix + g_.Proj
 // The inputs' own controls, as the start values or an opened project left the state; the lists'
 // entries come from WritefrmCboBulldog, WritefrmCboMatProf and WritefrmInput2.
 void frmMain::ApplyInputsToControls() {
-    const bool connectors = g_.UseConnectors == kTrue;
-    option(connectors ? "Opt_bolt_bulldog(1)" : "Opt_bolt_bulldog(0)")->setChecked(true);
-    for (const char* name : {"Fra_bulldog", "Fra_av_bulldog", "Lbl_bulldog_kap1", "Lbl_bulldog_kap2", "Lbl_pluss",
-                             "Lbl_Rd_bulldog_kontroll"})
-        control(name)->setVisible(connectors);
+    // The connector panels' visibility comes with the presentation of the run that follows.
+    option(g_.UseConnectors == kTrue ? "Opt_bolt_bulldog(1)" : "Opt_bolt_bulldog(0)")->setChecked(true);
     const std::pair<const char*, int> lists[] = {
         {"Comb_bolter", g_.BoltSizeIndex}, {"Comb_bulldog", g_.ConnectorIndex}, {"Comb_ant_bolt", g_.BoltCountIndex}};
     for (const auto& [name, index] : lists) {
@@ -563,8 +560,8 @@ void frmMain::ApplyPresentation(const MainWindowPresentation& p) {
     label("Lbl_tot_eff_bulldog_2")->setVisible(p.Lbl_tot_eff_bulldog_visible);
     textBox("Txt_alp")->setEnabled(p.Txt_alp_enabled);
     if (p.Txt_man_he) textBox("Txt_man_he")->setText(FromUtf8(*p.Txt_man_he));
-    SetLabelStyle(label("Lbl_tverr_2"), p.Lbl_tverr_2);
-    SetLabelStyle(label("Lbl_uf"), p.Lbl_uf);
+    ShowResultLabel(label("Lbl_tverr_2"), p.Lbl_tverr_2);
+    ShowResultLabel(label("Lbl_uf"), p.Lbl_uf);
     button("Cmd_detail")->setEnabled(p.Cmd_detail_enabled);
     menuEntry("mnuprint")->setEnabled(p.mnuprint_enabled);
     {

@@ -35,6 +35,9 @@ class InputBoxes;
 struct FigureKey;
 class Frm_tarvik_fak_klass;
 
+// A result label's text, weight and colour.
+void ShowResultLabel(QLabel* label, const ResultLabel& result);
+
 class frmMain : public QMainWindow {
     Q_OBJECT
 public:

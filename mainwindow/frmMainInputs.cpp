@@ -6,6 +6,7 @@
 #include "Captions.h"
 #include "EffectiveSplitting.h"
 #include "Files.h"
+#include "Lookups.h"
 #include "Format.h"
 #include "InputBoxes.h"
 #include "Platform.h"
@@ -50,9 +51,6 @@ constexpr NumericBox kNumericBoxes[] = {
     {"Txt_alp", &GlobalParameter::Alpha, "0.00", nullptr, "alp =< 0 ", "alp = < 0 "},
 };
 
-// The connector diameters of the spacing rules by list index; the D50 counts as 48 mm.
-constexpr float kConnectorDiameters[] = {48, 62, 75, 95, 117};
-
 // The angle between load and grain lies in 0 < alpha <= 90 degrees; beyond it the spacing rules,
 // which take cos alpha with its sign, fall below their minimum.
 constexpr float kLargestAngle = 90;
@@ -80,7 +78,7 @@ void frmMain::ConnectInputs() {
             // A rejected value is never stored: a recalculation that another control starts
             // meanwhile keeps computing with the last accepted one.
             if (!std::isfinite(v)) {
-                inputs_->Warn(inLanguage("Input string mismatch ", "Ikke akseptabel karakter "));
+                inputs_->ReportInputMismatch(g_.LanguageCode);
                 return InputBoxes::Verdict::Reject;
             }
             if (v <= 0) {
@@ -105,7 +103,7 @@ void frmMain::ConnectInputs() {
         std::string text = ToUtf8(box.text());
         const float v = ParseNumber(text);
         if (!std::isfinite(v)) {
-            inputs_->Warn(inLanguage("Input string mismatch ", "Ikke akseptabel karakter "));
+            inputs_->ReportInputMismatch(g_.LanguageCode);
             return InputBoxes::Verdict::Reject;
         }
         if (v <= 0) {
@@ -126,15 +124,7 @@ void frmMain::ConnectInputs() {
         g_.he = v;
         box.setText(FromUtf8(FormatMask(v, "0", decimalSeparator_)));
         const bool valid = CheckSplitting(g_, depth, g_.he, type1 ? g_.b2 : g_.b1);
-        const ResultLabel l = PresentSplitting(g_, valid && lastRun_.complete(), decimalSeparator_);
-        QLabel* ratio = label("Lbl_tverr_2");
-        QFont font = ratio->font();
-        font.setBold(l.bold);
-        ratio->setFont(font);
-        QPalette palette = ratio->palette();
-        palette.setColor(QPalette::WindowText, ToQColor(static_cast<Colour>(l.colour)));
-        ratio->setPalette(palette);
-        ratio->setText(FromUtf8(l.text));
+        ShowResultLabel(label("Lbl_tverr_2"), PresentSplitting(g_, valid && lastRun_.complete(), decimalSeparator_));
         return InputBoxes::Verdict::Accept;
     });
 
@@ -259,8 +249,7 @@ void frmMain::StoreListChoice(const char* name, std::int16_t GlobalParameter::*i
     if (g_.SuppressRecalc == kTrue) return;
     if (resetSpacing) g_.SpacingIndex = 0;
     g_.*index = static_cast<std::int16_t>(list(name)->currentIndex());
-    if (index == &GlobalParameter::ConnectorIndex && g_.ConnectorIndex >= 0 && g_.ConnectorIndex <= 4)
-        g_.ConnectorDiameter = kConnectorDiameters[g_.ConnectorIndex];
+    if (index == &GlobalParameter::ConnectorIndex) SetConnectorDiameter(g_);
     Recalculate();
 }
 
@@ -275,11 +264,9 @@ void frmMain::cboMat_Click() { StoreListChoice("cboMat", &GlobalParameter::Mater
 void frmMain::Opt_bolt_bulldog_Click(int index) {
     if (g_.SuppressRecalc == kTrue) return;
     if (index == 1) {
+        // The connector panels show with the presentation of the run that follows.
         g_.UseConnectors = kTrue;
         g_.BoltsOnly = kFalse;
-        for (const char* name : {"Fra_av_bulldog", "Lbl_bulldog_kap1", "Lbl_bulldog_kap2", "Lbl_pluss",
-                                 "Lbl_Rd_bulldog_kontroll", "Fra_bulldog"})
-            control(name)->setVisible(true);
         WritefrmCboBulldog();
         // Choosing connectors always starts from the 62 mm connector.
         list("Comb_bulldog")->setCurrentIndex(1);

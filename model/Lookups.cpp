@@ -33,6 +33,8 @@ constexpr std::array<std::array<float, 2>, 5> kKmod = {{
     {1.1f, 0.9f},
 }};
 
+constexpr std::array<float, 5> kConnectorDiameters = {48, 62, 75, 95, 117}; // mm, spacing rules
+
 constexpr std::array<float, 4> kBoltDiameters = {12, 16, 20, 24};   // mm
 constexpr std::array<float, 2> kBoltStrengths = {400, 800};         // N/mm², grades 4.6 and 8.8
 
@@ -74,6 +76,10 @@ void SetBoltDimensions(GlobalParameter& g) {
 void SetWasherSize(GlobalParameter& g) {
     g.WasherDia = 3.0f * g.d;
     g.WasherThick = static_cast<float>(0.3 * g.d);
+}
+
+void SetConnectorDiameter(GlobalParameter& g) {
+    if (g.ConnectorIndex >= 0 && g.ConnectorIndex <= 4) g.ConnectorDiameter = kConnectorDiameters[g.ConnectorIndex];
 }
 
 void GetMaterialProperties(GlobalParameter& g, const std::int16_t& index) {

@@ -27,6 +27,10 @@ std::string_view LoadDurationName(int loadDurationClass, bool english);
 // kmod by load-duration class 1..5 and service class; 0 for a class outside 1..5.
 float KmodFor(int loadDurationClass, int serviceClass);
 
+// ConnectorDiameter from ConnectorIndex: 48, 62, 75, 95, 117 mm (48, not 50, for the D50 in the
+// spacing rules); an index outside 0..4 leaves it unchanged.
+void SetConnectorDiameter(GlobalParameter& g);
+
 // Connection type 1..5 of one of the fifteen codes "1.1" .. "5.3", else 0.
 int ConnectionTypeOfCode(std::string_view code);
 

@@ -1,5 +1,7 @@
 #include "ProjectFile.h"
 
+#include "Lookups.h"
+
 #include "Files.h"
 #include "Text1252.h"
 
@@ -17,9 +19,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t kMaxTextBytes = 0xFFFF; // the count of a text has 16 bits
-
-// Connector diameter of the spacing rules by ConnectorIndex: 48 mm, not 50, for the D50.
-constexpr std::array<float, 5> kConnectorDiameter_mm = {48, 62, 75, 95, 117};
 
 class Writer {
 public:
@@ -322,8 +321,7 @@ void ApplyInputRecord(const InputRecord& record, GlobalParameter& g) {
     g.ManualHe = record.ManualHe;
     // The connector list's own handler would set the diameter, but it returns at once while
     // SuppressRecalc is True.
-    if (InRange(g.ConnectorIndex, 0, static_cast<int>(kConnectorDiameter_mm.size()) - 1))
-        g.ConnectorDiameter = kConnectorDiameter_mm[g.ConnectorIndex];
+    SetConnectorDiameter(g);
     g.BoltsOnly = g.UseConnectors == kFalse ? kTrue : kFalse;
 }
 

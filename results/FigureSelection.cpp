@@ -1,6 +1,8 @@
 #include "FigureSelection.h"
 
+#include "Calculate.h"
 #include "Layouts.h"
+#include "Lookups.h"
 
 namespace varnok {
 namespace {
@@ -97,22 +99,10 @@ std::optional<FigureKey> ConnectionFigure(const GlobalParameter& g) {
     return FigureKey{c->type <= 3 ? kTypes123 : kTypes45, c->picture};
 }
 
-int ConnectionTypeOfCode(const GlobalParameter& g) {
-    const CodeFigure* c = FindCode(g);
-    return c ? c->type : 0;
-}
+int ConnectionTypeOfCode(const GlobalParameter& g) { return ConnectionTypeOfCode(g.ConnectionCode); }
 
-int SelectedLayout(const GlobalParameter& g) {
-    const int type = ConnectionTypeOfCode(g);
-    if (type == 0) return -1;
-    const char letter = g.ArrangementLetter == "b" ? 'b' : 'a';
-    for (std::size_t i = 0; i < kLayouts.size(); ++i) {
-        const Layout& l = kLayouts[i];
-        if (l.type == type && l.bolts == g.NumberOfBolts && (l.letter == ' ' || l.letter == letter))
-            return static_cast<int>(i);
-    }
-    return -1; // 5 bolts, or any count the layouts do not have
-}
+// The same layout as the recalculation's, so that figure, rules and tables always agree.
+int SelectedLayout(const GlobalParameter& g) { return CurrentLayoutIndex(g); }
 
 std::optional<FigureKey> SpacingFigure(const GlobalParameter& g) {
     const int i = SelectedLayout(g);

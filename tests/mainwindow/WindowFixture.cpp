@@ -6,6 +6,13 @@ namespace varnok::test {
 
 std::string Text(const QString& s) { return s.toStdString(); }
 
+std::vector<std::string> MainWindowTest::Messages() {
+    std::vector<std::string> texts;
+    for (const ShownMessage& m : platform_.fakeMessageBoxes.shown) texts.push_back(m.text);
+    platform_.fakeMessageBoxes.shown.clear();
+    return texts;
+}
+
 void MainWindowTest::WriteFile(const std::string& name, const std::string& bytes) {
     QFile f(folder_.filePath(QString::fromStdString(name)));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace varnok::test {
 
@@ -21,6 +22,8 @@ protected:
     void StartIn(const std::string& language, int dpi = 96);
     void WriteFile(const std::string& name, const std::string& bytes);
     std::filesystem::path Folder() const { return folder_.path().toStdString(); }
+    // The texts of the messages shown since the last call.
+    std::vector<std::string> Messages();
 
     QTemporaryDir folder_;
     std::unique_ptr<GlobalParameter> g_ = std::make_unique<GlobalParameter>();

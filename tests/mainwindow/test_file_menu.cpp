@@ -21,12 +21,6 @@ class FileMenuTest : public MainWindowTest {
 protected:
     void Trigger(const std::string& entry) { window_->menuEntry(entry)->trigger(); }
     std::string PathOf(const char* name) { return (Folder() / name).string(); }
-    std::vector<std::string> Messages() {
-        std::vector<std::string> texts;
-        for (const ShownMessage& m : platform_.fakeMessageBoxes.shown) texts.push_back(m.text);
-        platform_.fakeMessageBoxes.shown.clear();
-        return texts;
-    }
     std::string Bytes(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
         return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

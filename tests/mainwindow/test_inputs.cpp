@@ -39,13 +39,6 @@ protected:
         QApplication::processEvents();
     }
 
-    std::vector<std::string> Messages() {
-        std::vector<std::string> texts;
-        for (const ShownMessage& m : platform_.fakeMessageBoxes.shown) texts.push_back(m.text);
-        platform_.fakeMessageBoxes.shown.clear();
-        return texts;
-    }
-
     bool IsGreen(const char* box) {
         return window_->textBox(box)->palette().color(QPalette::Base) == QColor(0, 255, 0);
     }
