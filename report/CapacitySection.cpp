@@ -1,0 +1,7 @@
+#include "CapacitySection.h"
+
+namespace varnok {
+
+void PrintCapacitySection(DrawingSurface&, const GlobalParameter&, float, float, int, char) {}
+
+} // namespace varnok

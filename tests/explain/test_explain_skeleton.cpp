@@ -1,0 +1,5 @@
+#include "ExplanationWindows.h"
+
+#include <gtest/gtest.h>
+
+TEST(ExplainLibrary, Links) { SUCCEED(); }
