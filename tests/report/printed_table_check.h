@@ -1,0 +1,93 @@
+#pragma once
+// Helpers of the printed spacing-table tests: the recorded texts of a printed table read back
+// into its lines, and each line as a short token (a1 .. b6, Sa, Sb, "-") so that a whole table
+// compares as one string.
+
+#include "RecordingSurface.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace printed_test {
+
+inline constexpr float kTol = 1e-3f;
+
+inline bool Near(float a, float b) {
+    return std::fabs(a - b) <= kTol;
+}
+
+// One line of a printed table as read from the page.
+struct PrintedLine {
+    float y = 0;
+    std::string label;   // at x0 + 80: a row label, a sum name or the hyphens of a separator
+    std::string value;   // at x0 + 135, after "=" at x0 + 130; empty for a separator
+    std::string verdict; // at x0 + 140, sum lines only
+    std::string word;    // at (x0 + 147, y - 1), sum lines only, when the language has one
+    bool separator = false;
+    bool sum() const { return !verdict.empty(); }
+    // "-", "Sa"/"Sb" for a sum of member 1/2 (sum names begin with the member's letter), or the
+    // row name at the start of the label.
+    std::string Token() const {
+        if (separator) return "-";
+        if (sum()) return std::string("S") + (label.empty() ? '?' : label[0]);
+        return label.substr(0, 2);
+    }
+};
+
+inline const std::string kSeparator(57, '-');
+
+// Reads the texts of one table back into lines, in print order, and fails on any text that is
+// not where a table line puts it.
+inline ::testing::AssertionResult ReadPrintedTable(const varnok::RecordingSurface& s, float x0,
+                                                   std::vector<PrintedLine>& out) {
+    out.clear();
+    for (const varnok::PrintedText& t : s.Texts()) {
+        if (Near(t.x, x0 + 80)) {
+            PrintedLine line;
+            line.y = t.y;
+            line.label = t.text;
+            line.separator = t.text == kSeparator;
+            out.push_back(line);
+            continue;
+        }
+        if (out.empty()) return ::testing::AssertionFailure() << "\"" << t.text << "\" before the first line";
+        PrintedLine& line = out.back();
+        const bool sameY = Near(t.y, line.y);
+        if (Near(t.x, x0 + 130) && sameY && t.text == "=" && !line.separator) continue;
+        if (Near(t.x, x0 + 135) && sameY && line.value.empty() && !line.separator) {
+            line.value = t.text;
+            continue;
+        }
+        if (Near(t.x, x0 + 140) && sameY && !line.value.empty() && line.verdict.empty()) {
+            line.verdict = t.text;
+            continue;
+        }
+        if (Near(t.x, x0 + 147) && Near(t.y, line.y - 1) && line.sum() && line.word.empty()) {
+            line.word = t.text;
+            continue;
+        }
+        return ::testing::AssertionFailure()
+               << "\"" << t.text << "\" at (" << t.x << ", " << t.y << ") belongs to no line";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+inline std::string Tokens(const std::vector<PrintedLine>& lines) {
+    std::string out;
+    for (const PrintedLine& l : lines)
+        out += (out.empty() ? "" : " ") + l.Token();
+    return out;
+}
+
+// Whole millimetres with at least two digits, halves away from zero: the mask "00".
+inline std::string Whole(double mm) {
+    std::string s = std::to_string(std::lround(std::fabs(mm)));
+    if (s.size() < 2) s.insert(0, "0");
+    return s;
+}
+
+} // namespace printed_test
