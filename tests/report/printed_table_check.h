@@ -3,11 +3,16 @@
 // into its lines, and each line as a short token (a1 .. b6, Sa, Sb, "-") so that a whole table
 // compares as one string.
 
+#include "Layouts.h"
+#include "Model.h"
 #include "RecordingSurface.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -88,6 +93,63 @@ inline std::string Whole(double mm) {
     std::string s = std::to_string(std::lround(std::fabs(mm)));
     if (s.size() < 2) s.insert(0, "0");
     return s;
+}
+
+// A report page with the frame of the report and the font a heading leaves on it.
+inline std::unique_ptr<varnok::RecordingSurface> ReportPage() {
+    auto page = std::make_unique<varnok::RecordingSurface>();
+    varnok::SetScale(*page, 0, 290, 200, 0);
+    page->SetFontName("Times New Roman");
+    page->SetFontSize(9);
+    return page;
+}
+
+// "1_2_a" for layout 1.2.a, "1_1" for 1.1: names of test cases.
+inline std::string LayoutKey(int index) {
+    std::string name;
+    for (char c : varnok::kLayouts[static_cast<std::size_t>(index)].label)
+        if (c != ' ') name += c == '.' ? '_' : c;
+    while (!name.empty() && name.back() == '_')
+        name.pop_back();
+    return name;
+}
+
+// The program's start from the shipped files and start values, then a layout of both members
+// single with typed sizes, M16 x 8.8 bolts with D62 connectors and the given load, ready for
+// CalculateConnection.
+inline std::unique_ptr<varnok::GlobalParameter>
+ConnectionWithConnectors(int index, float load_kN, const char* language, float h1, float h2) {
+    using namespace varnok;
+    auto g = std::make_unique<GlobalParameter>();
+    const std::filesystem::path data = VARNOK_DATA_DIR;
+    g->LanguageCode = "Nor";
+    ReadSetupFile(*g, data);
+    CopySetupRecordToWorking(*g);
+    g->LanguageCode = language;
+    ReadMaterialTable(*g, data);
+    ReadProfileTable(*g, data);
+    SetStartValues(*g);
+    const Layout& l = kLayouts[static_cast<std::size_t>(index)];
+    g->StandardSections = kFalse;
+    g->b1 = 48;
+    g->h1 = h1;
+    g->b2 = 48;
+    g->h2 = h2;
+    g->ConnectionType = l.type;
+    g->Alpha = l.type >= 4 ? 90 : 30;
+    g->Member1Single = g->Member2Single = kTrue;
+    g->Member1Double = g->Member2Double = kFalse;
+    const std::int16_t counts[] = {1, 2, 3, 4, 6};
+    g->BoltCountIndex = static_cast<std::int16_t>(std::find(std::begin(counts), std::end(counts), l.bolts) -
+                                                  std::begin(counts));
+    g->ArrangementLetter = std::string(1, l.letter == 'b' ? 'b' : 'a');
+    g->BoltSizeIndex = 5; // M16 x 8.8
+    g->UseConnectors = kTrue;
+    g->BoltsOnly = kFalse;
+    g->ConnectorIndex = 1; // D62
+    g->LoadP = load_kN;
+    g->SuppressRecalc = kTrue;
+    return g;
 }
 
 } // namespace printed_test

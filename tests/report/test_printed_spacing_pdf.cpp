@@ -6,6 +6,7 @@
 #include "Picture.h"
 #include "PrintedSpacingTables.h"
 #include "PrinterSurface.h"
+#include "printed_table_check.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,41 +17,12 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 
 using namespace varnok;
+using namespace printed_test;
 
 namespace {
-
-std::unique_ptr<GlobalParameter> SixBoltsWithConnectors(std::string_view layout, const char* language) {
-    auto g = std::make_unique<GlobalParameter>();
-    const std::filesystem::path data = VARNOK_DATA_DIR;
-    g->LanguageCode = language;
-    ReadSetupFile(*g, data);
-    CopySetupRecordToWorking(*g);
-    g->LanguageCode = language;
-    ReadMaterialTable(*g, data);
-    ReadProfileTable(*g, data);
-    SetStartValues(*g);
-    const Layout& l = kLayouts[static_cast<std::size_t>(FindLayoutByLabel(layout))];
-    g->StandardSections = kFalse;
-    g->b1 = 48;
-    g->h1 = 198;
-    g->b2 = 48;
-    g->h2 = 223;
-    g->ConnectionType = l.type;
-    g->Alpha = l.type >= 4 ? 90 : 30;
-    g->BoltCountIndex = 4; // six bolts
-    g->ArrangementLetter = std::string(1, l.letter == 'b' ? 'b' : 'a');
-    g->BoltSizeIndex = 5; // M16 x 8.8
-    g->UseConnectors = kTrue;
-    g->BoltsOnly = kFalse;
-    g->ConnectorIndex = 1; // D62
-    g->LoadP = 12;
-    g->SuppressRecalc = kTrue;
-    return g;
-}
 
 // Page 2 of the report as far as these tables go: the bolt-pattern figure with the bolt table
 // below where heading 5.0 stands, and again with the connector table below heading 6.0.
@@ -78,10 +50,10 @@ TEST(PrintedSpacingTablesOnPaper, SixBoltLayoutsPrintOnOnePage) {
                                : temp.path();
     QDir().mkpath(folder);
     for (const auto& [layout, language] : {std::pair{"1.6. ", "Nor"}, std::pair{"4.6.b", "Eng"}}) {
-        auto g = SixBoltsWithConnectors(layout, language);
+        auto g = ConnectionWithConnectors(FindLayoutByLabel(layout), 12, language, 198, 223);
         ASSERT_TRUE(CalculateConnection(*g).complete()) << layout;
-        const QString path =
-            QDir(folder).filePath(QString("printed-tables-%1.pdf").arg(QString(layout).trimmed()));
+        const std::string key = LayoutKey(FindLayoutByLabel(layout));
+        const QString path = QDir(folder).filePath(QString("printed-tables-%1.pdf").arg(key.c_str()));
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(path);

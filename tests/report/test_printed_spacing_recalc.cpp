@@ -1,15 +1,12 @@
 // The printed tables of every layout after a real recalculation: each printed row is one that the
 // layout's spacing rules filled, and each sum stands right after the last row that it sums.
 #include "Layouts.h"
-#include "Model.h"
 #include "PrintedSpacingTables.h"
 #include "RecordingSurface.h"
 #include "printed_table_check.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -18,41 +15,6 @@ using namespace varnok;
 using namespace printed_test;
 
 namespace {
-
-// The shipped files and start values, then the layout with typed sizes that every pattern fits,
-// M16 x 8.8 and D62 connectors.
-std::unique_ptr<GlobalParameter> Recalculated(int index, float load_kN) {
-    auto g = std::make_unique<GlobalParameter>();
-    const std::filesystem::path data = VARNOK_DATA_DIR;
-    g->LanguageCode = "Eng";
-    ReadSetupFile(*g, data);
-    CopySetupRecordToWorking(*g);
-    g->LanguageCode = "Eng";
-    ReadMaterialTable(*g, data);
-    ReadProfileTable(*g, data);
-    SetStartValues(*g);
-    const Layout& l = kLayouts[static_cast<std::size_t>(index)];
-    g->StandardSections = kFalse;
-    g->b1 = 48;
-    g->h1 = 248;
-    g->b2 = 48;
-    g->h2 = 248;
-    g->ConnectionType = l.type;
-    g->Alpha = l.type >= 4 ? 90 : 30;
-    g->Member1Single = g->Member2Single = kTrue;
-    g->Member1Double = g->Member2Double = kFalse;
-    const std::int16_t counts[] = {1, 2, 3, 4, 6};
-    g->BoltCountIndex = static_cast<std::int16_t>(std::find(std::begin(counts), std::end(counts), l.bolts) -
-                                                  std::begin(counts));
-    g->ArrangementLetter = std::string(1, l.letter == 'b' ? 'b' : 'a');
-    g->BoltSizeIndex = 5; // M16 x 8.8
-    g->UseConnectors = kTrue;
-    g->BoltsOnly = kFalse;
-    g->ConnectorIndex = 1; // D62
-    g->LoadP = load_kN;
-    g->SuppressRecalc = kTrue;
-    return g;
-}
 
 // The row numbers a sum name lists: "a1 + a2 +a3 " gives 1, 2, 3.
 std::set<int> RowsNamed(std::string_view sumName, char member) {
@@ -67,7 +29,7 @@ class EveryLayoutRecalculated : public ::testing::TestWithParam<std::tuple<int, 
 
 TEST_P(EveryLayoutRecalculated, PrintsFilledRowsAndEachSumAfterItsLastRow) {
     const auto [index, load] = GetParam();
-    auto g = Recalculated(index, load);
+    auto g = ConnectionWithConnectors(index, load, "Eng", 248, 248);
     const RunResult run = CalculateConnection(*g);
     ASSERT_TRUE(run.complete()) << static_cast<int>(run.cause);
     ASSERT_EQ(run.layoutIndex, index);
@@ -126,12 +88,8 @@ TEST_P(EveryLayoutRecalculated, PrintsFilledRowsAndEachSumAfterItsLastRow) {
 INSTANTIATE_TEST_SUITE_P(PrintedSpacingTables, EveryLayoutRecalculated,
                          ::testing::Combine(::testing::Range(0, 35), ::testing::Values(12.0f, -12.0f)),
                          [](const ::testing::TestParamInfo<std::tuple<int, float>>& info) {
-                             std::string name;
-                             for (char c : kLayouts[static_cast<std::size_t>(std::get<0>(info.param))].label)
-                                 if (c != ' ') name += c == '.' ? '_' : c;
-                             while (!name.empty() && name.back() == '_')
-                                 name.pop_back();
-                             return name + (std::get<1>(info.param) > 0 ? "_compression" : "_tension");
+                             return LayoutKey(std::get<0>(info.param)) +
+                                    (std::get<1>(info.param) > 0 ? "_compression" : "_tension");
                          });
 
 } // namespace

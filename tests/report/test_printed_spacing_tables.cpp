@@ -137,14 +137,6 @@ void ChooseLayout(GlobalParameter& g, int index) {
     g.ArrangementLetter = std::string(1, l.letter == 'b' ? 'b' : 'a');
 }
 
-std::unique_ptr<RecordingSurface> Page() {
-    auto page = std::make_unique<RecordingSurface>();
-    SetScale(*page, 0, 290, 200, 0);
-    page->SetFontName("Times New Roman");
-    page->SetFontSize(9);
-    return page;
-}
-
 // Prints the state's table of one kind as the report does; returns the connector height (-1 for
 // a bolt table or when no table was printed).
 float PrintAsTheReport(RecordingSurface& page, const GlobalParameter& g, Kind kind) {
@@ -169,15 +161,6 @@ std::string ExpectedValue(const std::string& row, Kind kind) {
     return std::to_string(base + (row[1] - '0'));
 }
 
-std::string CaseName(int index) {
-    std::string name;
-    for (char c : kLayouts[static_cast<std::size_t>(index)].label)
-        if (c != ' ') name += c == '.' ? '_' : c;
-    while (!name.empty() && name.back() == '_')
-        name.pop_back();
-    return name;
-}
-
 class EveryPrintedTable : public ::testing::TestWithParam<std::tuple<int, Kind>> {};
 
 TEST_P(EveryPrintedTable, PrintsTheLinesCountsAndLabelsOfItsLayout) {
@@ -186,7 +169,7 @@ TEST_P(EveryPrintedTable, PrintsTheLinesCountsAndLabelsOfItsLayout) {
     ASSERT_EQ(want.label, kLayouts[static_cast<std::size_t>(index)].label);
     auto g = EveryRowFilled();
     ChooseLayout(*g, index);
-    auto page = Page();
+    auto page = ReportPage();
     const float height = PrintAsTheReport(*page, *g, kind);
     const float y0 = Y0(kind);
 
@@ -239,10 +222,10 @@ TEST_P(EveryPrintedTable, PrintsTheSameAfterAnotherTable) {
     const auto [index, kind] = GetParam();
     auto g = EveryRowFilled();
     ChooseLayout(*g, index);
-    auto first = Page();
+    auto first = ReportPage();
     PrintAsTheReport(*first, *g, kind);
 
-    auto again = Page();
+    auto again = ReportPage();
     auto other = EveryRowFilled();
     ChooseLayout(*other, FindLayoutByLabel("1.6. "));
     PrintAsTheReport(*again, *other, kind);
@@ -255,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(PrintedSpacingTables, EveryPrintedTable,
                          ::testing::Combine(::testing::Range(0, 35),
                                             ::testing::Values(Kind::Bolts, Kind::Connectors)),
                          [](const ::testing::TestParamInfo<std::tuple<int, Kind>>& info) {
-                             return CaseName(std::get<0>(info.param)) +
+                             return LayoutKey(std::get<0>(info.param)) +
                                     (std::get<1>(info.param) == Kind::Bolts ? "_bolts" : "_connectors");
                          });
 
@@ -300,7 +283,7 @@ TEST(PrintedSpacingTables, LabelForms) {
         g->Spacing.SpacingNameA[1] = "A1";
         g->Spacing.SpacingNameB[3] = "B3";
         ChooseLayout(*g, FindLayoutByLabel(c.layout));
-        auto page = Page();
+        auto page = ReportPage();
         PrintAsTheReport(*page, *g, c.kind);
         std::vector<PrintedLine> lines;
         ASSERT_TRUE(ReadPrintedTable(*page, kX0, lines));
@@ -336,14 +319,14 @@ TEST(PrintedSpacingTables, TheStateChoosesTheTable) {
             g->ConnectionCode = d.code;
             g->NumberOfBolts = d.bolts;
             g->ArrangementLetter = d.letter;
-            auto got = Page();
+            auto got = ReportPage();
             const float height = PrintAsTheReport(*got, *g, kind);
             if (d.table.empty()) {
                 EXPECT_TRUE(got->Texts().empty()) << got->TextsJoined();
                 EXPECT_FLOAT_EQ(height, -1); // no height is given back
                 continue;
             }
-            auto want = Page();
+            auto want = ReportPage();
             auto same = EveryRowFilled();
             ChooseLayout(*same, FindLayoutByLabel(d.table));
             PrintAsTheReport(*want, *same, kind);
@@ -409,7 +392,7 @@ TEST_P(PrintedAsOnScreen, TheSameLinesAsTheScreenTables) {
     }
 
     for (Kind kind : {Kind::Bolts, Kind::Connectors}) {
-        auto page = Page();
+        auto page = ReportPage();
         PrintAsTheReport(*page, *g, kind);
         std::vector<PrintedLine> lines;
         ASSERT_TRUE(ReadPrintedTable(*page, kX0, lines));
@@ -418,6 +401,6 @@ TEST_P(PrintedAsOnScreen, TheSameLinesAsTheScreenTables) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PrintedSpacingTables, PrintedAsOnScreen, ::testing::Range(0, 35),
-                         [](const ::testing::TestParamInfo<int>& info) { return CaseName(info.param); });
+                         [](const ::testing::TestParamInfo<int>& info) { return LayoutKey(info.param); });
 
 } // namespace
