@@ -214,6 +214,8 @@ ExplanationWindow::ExplanationWindow(ExplanationForm form, const ExplanationHost
         auto* box = new PictureBox(b.container == In::Window ? static_cast<QWidget*>(this) : surface_);
         box->setObjectName(FromUtf8(b.name));
         box->SetBackColor(kWhite);
+        // Borderless, so that a figure shows on the white text surface as a part of the text.
+        box->SetBorder(false);
         figureBoxes_.push_back(box);
     }
     Form_Load();

@@ -211,8 +211,8 @@ TEST_F(ExplanationWindowTest, FigureBoxesHoldTheirWholeFigureBetweenTheLinesArou
             Picture::Load(QString(":/figures/Frm_tarvik_likninger/%1.svg").arg(b.box)).NaturalSize();
         ASSERT_FALSE(expected.isEmpty());
         EXPECT_EQ(box.figure, expected);
-        EXPECT_GE(box.inWindow.width(), expected.width() + 2);
-        EXPECT_GE(box.inWindow.height(), expected.height() + 2);
+        EXPECT_GE(box.inWindow.width(), expected.width());
+        EXPECT_GE(box.inWindow.height(), expected.height());
         const QRect s = seen.surfaceInWindow;
         const auto rowOf = [&](float y) { return s.top() + (100 - y) / 100 * s.height(); };
         const double lineHeight = 13; // 8.25 pt at 96 dpi, with its leading
