@@ -55,7 +55,8 @@ QRect InWindow(const QWidget* w, const QWidget* window) {
 // Runs open(), which shows an explanation window modal; reads the window as soon as it is up and
 // presses its "Ok". A window that does not turn up, or any other modal window, is closed after a
 // few seconds, so a failure can never hang the run.
-Seen OpenAndClose(const std::function<void()>& open) {
+// With closeCommand the window is closed as its title bar's close button would, else with "Ok".
+Seen OpenAndClose(const std::function<void()>& open, bool closeCommand = false) {
     Seen seen;
     QTimer poll;
     poll.setInterval(5);
@@ -80,7 +81,10 @@ Seen OpenAndClose(const std::function<void()>& open) {
                                                    box->grab().toImage()};
             }
             QObject::connect(w, &QDialog::finished, [&seen] { ++seen.finished; });
-            w->Cmd_ok()->click();
+            if (closeCommand)
+                w->close();
+            else
+                w->Cmd_ok()->click();
             return;
         }
         if (clock.elapsed() > 5000) {
@@ -112,7 +116,9 @@ protected:
         }
         return {};
     }
-    Seen Open(ExplanationForm form) { return OpenAndClose(Opener(form)); }
+    Seen Open(ExplanationForm form, bool closeCommand = false) {
+        return OpenAndClose(Opener(form), closeCommand);
+    }
 };
 
 // Rows of the drawing that one activation makes: every text piece and the rule.
@@ -152,6 +158,19 @@ TEST_F(ExplanationWindowTest, EachOpensFromItsButtonClosesWithOkAndShowsTheSameT
                 EXPECT_TRUE(second.boxes.at(name).image == box.image) << name;
             }
         }
+    }
+}
+
+TEST_F(ExplanationWindowTest, TheCloseCommandEndsTheWindowAsOkDoes) {
+    StartIn("Eng");
+    for (const ExplanationWindowRow& row : ExplanationWindowRows()) {
+        SCOPED_TRACE(std::string(row.name));
+        const Seen closed = Open(row.form, true);
+        ASSERT_TRUE(closed.opened);
+        EXPECT_EQ(closed.finished, 1);
+        EXPECT_TRUE(closed.window.isNull());
+        const Seen again = Open(row.form);
+        EXPECT_TRUE(again.surface == closed.surface);
     }
 }
 
