@@ -140,6 +140,13 @@ constexpr Position kPositions[2] = {
 
 constexpr float kPositionRowPitch = 10;
 
+// The angle and the fraction of a member row stand 8 units further right than the captions'
+// fixed offsets would put them (x + 15, x + 27 and x + 37): in the 9-point Times face the widest
+// caption, "Bottom chord    :", is 21.6 units long and would otherwise run into "alpha".
+constexpr float kAngleLabelDx = 23;
+constexpr float kAngleValueDx = 35;
+constexpr float kFractionDx = 45;
+
 // fh,k = fh0k / (k90 sin²alpha + cos²alpha) as a two-line fraction with the exponents raised,
 // followed by the stored value; the same in both languages.
 void PrintEmbedmentFraction(Lines& out, float y, float x, std::string_view label, float value) {
@@ -172,9 +179,9 @@ void PrintMemberEmbedmentBlocks(Lines& out, float y, float x) {
         const float rowY = y - p * kPositionRowPitch;
         if (row != nullptr) out.At(x, rowY, out(row->*position.caption));
         // PrintAlphaLine_1 and PrintAlphaLine_2
-        out.At(x + 15, rowY, " alpha =");
-        out.At(x + 27, rowY, out.Format(g.*position.alpha, "0.0"));
-        PrintEmbedmentFraction(out, rowY, x + 37, position.fractionLabel, g.*position.fhk);
+        out.At(x + kAngleLabelDx, rowY, " alpha =");
+        out.At(x + kAngleValueDx, rowY, out.Format(g.*position.alpha, "0.0"));
+        PrintEmbedmentFraction(out, rowY, x + kFractionDx, position.fractionLabel, g.*position.fhk);
     }
 }
 

@@ -47,10 +47,14 @@ constexpr ModeLine kDoubleShearModes[] = {
     {"Rk(k) = ", &GlobalParameter::Rk_k, 105}, // PrintRk_k
 };
 
+// The mode heading stands 61 units below y0 in both cases. One unit lower, where the single-shear
+// heading was once placed, the picture of mode a (painted after the section, top at y0 - 65)
+// covers the heading's descenders.
+constexpr float kModeHeadingDy = 61;
+
 struct ShearCase {
     Text shearHeading;
     Text modeHeading;
-    float modeHeadingDy;
     std::span<const ModeLine> modes;
     float effectiveNumbersDy; // yN; the splitting and design lines follow it
 };
@@ -59,7 +63,6 @@ constexpr ShearCase kSingleShear = {
     {"Enkelsnittet forbindelse :", "Single shear="},
     {"Karakteristisk kapasitet av et enkelt snitt pr. bolt :",
      "Characteristic capacity of a single shear plane pr. bolt :"},
-    62,
     kSingleShearModes,
     141,
 };
@@ -67,7 +70,6 @@ constexpr ShearCase kSingleShear = {
 constexpr ShearCase kDoubleShear = {
     {"Dobbelsnittet forbindelse :", "Double shear="},
     {"Karakteristisk kapasitet av et enkelt snitt :", "Characteristic capacity of a single shear plane :"},
-    61,
     kDoubleShearModes,
     120,
 };
@@ -76,7 +78,7 @@ constexpr Text kCalculationHeading = {"Beregning av k90 og karakteristisk flatet
                                       "Calculations of k90 and characteristic embedment strength fhk :"};
 
 void PrintFailureModes(Lines& out, const ShearCase& shear, float x0, float y0) {
-    out.At(x0, y0 - shear.modeHeadingDy, out(shear.modeHeading));
+    out.At(x0, y0 - kModeHeadingDy, out(shear.modeHeading));
     for (const ModeLine& line : shear.modes)
         capacity::PrintRk(out, line.label, out.State().*line.newtons, y0 - line.dy, x0);
 }

@@ -251,6 +251,13 @@ TEST(CapacitySectionByCode, HeadingsCaptionsNotesAndModeLinesOfEachCode) {
                           std::string(c.t2Line) + std::string(c.note2.In(nor)))
                     << what;
 
+                // The mode heading clears the top of the first equation picture (y 112) in both cases.
+                EXPECT_EQ(TextOrNothing(*page, kX0, 116),
+                          doubleShear ? (nor ? "Karakteristisk kapasitet av et enkelt snitt :"
+                                             : "Characteristic capacity of a single shear plane :")
+                                      : (nor ? "Karakteristisk kapasitet av et enkelt snitt pr. bolt :"
+                                             : "Characteristic capacity of a single shear plane pr. bolt :"))
+                    << what;
                 EXPECT_EQ(PrintedModeLines(*page), doubleShear ? kDoubleShearLines : kSingleShearLines)
                     << what;
                 EXPECT_TRUE(TextsStartingWith(*page, "Rk(i)").empty()) << what;
@@ -309,8 +316,8 @@ TEST(CapacitySectionByCode, CodeOfAnotherTypeOrUnknownCodePrintsNoCaptionsNorBet
     EXPECT_TRUE(page->TextsAtY(126).empty());
     EXPECT_TRUE(page->TextsAtY(121).empty());
     // The angle to the grain and the embedment fraction of both positions still stand.
-    EXPECT_EQ(TextOrNothing(*page, 31, 150), " alpha =");
-    EXPECT_EQ(TextOrNothing(*page, 50, 140), "fh2k =");
+    EXPECT_EQ(TextOrNothing(*page, 39, 150), " alpha =");
+    EXPECT_EQ(TextOrNothing(*page, 58, 140), "fh2k =");
 
     for (std::int16_t type : {0, 6}) {
         g->ConnectionType = type;

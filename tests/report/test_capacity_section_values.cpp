@@ -6,11 +6,7 @@
 // kmod 0.6 and gamma M 1.3, and written as the report's masks write them.
 #include "capacity_section_check.h"
 
-#include "Model.h"
-
 #include <gtest/gtest.h>
-
-#include <filesystem>
 
 namespace varnok {
 namespace {
@@ -130,25 +126,25 @@ TEST(CapacitySectionValues, SingleShearWorkedExample) {
                       {111, 162, "22.96"},
                       {76, 157, "25.0"},
                       // Member rows: grain angle and embedment fraction of positions 1 and 2.
-                      {31, 150, " alpha ="},
-                      {43, 150, "0.0"},
-                      {50, 150, "fh1k ="},
-                      {77, 152, "fh0k"},
-                      {59, 151.5f, "_____________________ "},
-                      {60, 146, "k90 x sin"},
-                      {73, 146, "alpha"},
-                      {80, 146, " +  cos"},
-                      {89, 146, "alpha"},
-                      {88, 148, "2"},
-                      {72, 148, "2"},
-                      {95, 150, "=  22.96"},
-                      {43, 140, "25.0"},
-                      {50, 140, "fh2k ="},
-                      {95, 140, "=  20.57"},
+                      {39, 150, " alpha ="},
+                      {51, 150, "0.0"},
+                      {58, 150, "fh1k ="},
+                      {85, 152, "fh0k"},
+                      {67, 151.5f, "_____________________ "},
+                      {68, 146, "k90 x sin"},
+                      {81, 146, "alpha"},
+                      {88, 146, " +  cos"},
+                      {97, 146, "alpha"},
+                      {96, 148, "2"},
+                      {80, 148, "2"},
+                      {103, 150, "=  22.96"},
+                      {51, 140, "25.0"},
+                      {58, 140, "fh2k ="},
+                      {103, 140, "=  20.57"},
                       {16, 131, "Beta :  fh2k / fh1k = 0.90 "},
                       {16, 126, "t1 = 48.00  (Single top chord)"},
                       {16, 121, "t2 = 48.00  (Single bottom chord)"},
-                      {16, 115, "Characteristic capacity of a single shear plane pr. bolt :"},
+                      {16, 116, "Characteristic capacity of a single shear plane pr. bolt :"},
                       {166, 109, "="},
                       {169, 109, "22.04  kN", true},
                       {169, 102, "19.75  kN", true},
@@ -320,35 +316,6 @@ TEST(CapacitySectionValues, PrintsTheStoredResultsNotItsOwn) {
 }
 
 // ---- The section after a whole calculation from the shipped files ----
-
-std::unique_ptr<GlobalParameter> WorkedExampleRun(std::string_view language, bool doubled) {
-    auto g = std::make_unique<GlobalParameter>();
-    const std::filesystem::path data = VARNOK_DATA_DIR;
-    g->LanguageCode = "Nor";
-    ReadSetupFile(*g, data);
-    CopySetupRecordToWorking(*g);
-    g->LanguageCode = language;
-    ReadMaterialTable(*g, data);
-    ReadProfileTable(*g, data);
-    SetStartValues(*g);
-    for (std::int16_t i = 0; i <= g->MaterialLast; ++i)
-        if (g->MaterialTable[i].Id == "C24") g->MaterialIndex = i; // 350 kg/m³, fc90k 2.5
-    g->BoltSizeIndex = 6;                                          // M20 8.8
-    g->BoltCountIndex = 0;                                         // one bolt
-    g->StandardSections = kFalse;
-    g->b1 = doubled ? 36 : 48;
-    g->h1 = 200;
-    g->b2 = 48;
-    g->h2 = 200;
-    g->Member1Single = ToFlag(!doubled);
-    g->Member1Double = ToFlag(doubled);
-    g->Alpha = 25;
-    g->LoadP = -4; // tension
-    g->ManualHeOn = kTrue;
-    g->ManualHe = 60;
-    EXPECT_TRUE(CalculateConnection(*g).complete());
-    return g;
-}
 
 // Single shear: the capacities of the worked example; one bolt, Rd = 0.6 x 10814.11 / 1300 =
 // 4.99 kN, 4 / 4.9911 = 0.80. Double shear: Rd = 0.6 x 9874.48 x 2 / 1300 = 9.11 kN, 4 / 9.1149 =
