@@ -321,43 +321,47 @@ TEST(CapacitySectionValues, PrintsTheStoredResultsNotItsOwn) {
 // 4.99 kN, 4 / 4.9911 = 0.80. Double shear: Rd = 0.6 x 9874.48 x 2 / 1300 = 9.11 kN, 4 / 9.1149 =
 // 0.44. Splitting of the 48 x 200 member 2 with the typed he of 60: 1.69 / 2.87 = 0.59.
 TEST(CapacitySectionAfterARun, WorkedExampleFromTheShippedFiles) {
-    {
-        auto g = WorkedExampleRun("Eng", false);
-        const auto page = PrintedSection(*g);
-        ExpectPrinted(*page,
-                      {{16, 126, "t1 = 48.00  (Single top chord)"},
-                       {169, 109, "22.04  kN", true},
-                       {169, 102, "19.75  kN", true},
-                       {169, 94, "10.81  kN", true},
-                       {169, 78, "21.15  kN", true},
-                       {169, 62, "20.97  kN", true},
-                       {169, 47, "30.38  kN", true},
-                       {96, 36, "1", true},
-                       {16, 30, "Control of splitting capacity,  he = 60"},
-                       {129, 30, "1.69 / 2.87"},
-                       {169, 30, "0.59", true},
-                       {169, 24, "4.99  kN", true},
-                       {95, 18, "4.00 / 4.99"},
-                       {169, 18, "0.80", true}},
-                      "single shear run");
-    }
-    {
-        auto g = WorkedExampleRun("Nor", true);
-        const auto page = PrintedSection(*g);
-        ExpectPrinted(*page,
-                      {{16, 126, "t1 =  36.00  (Dobbel overgurt)"},
-                       {169, 109, "16.53  kN", true},
-                       {169, 102, "9.87  kN", true},
-                       {169, 89, "20.82  kN", true},
-                       {169, 72, "30.38  kN", true},
-                       {96, 57, "1", true},
-                       {16, 51, "Kontrol av tverrsnittsbrudd,  he = 60"},
-                       {129, 51, "1.69 / 2.87"},
-                       {169, 51, "0.59", true},
-                       {169, 45, "9.11  kN", true},
-                       {95, 39, "4.00 / 9.11"},
-                       {169, 39, "0.44", true}},
-                      "double shear run");
+    struct Case {
+        std::string_view language;
+        bool doubled;
+        std::vector<At> expected;
+    };
+    const Case cases[] = {
+        {"Eng",
+         false,
+         {{16, 126, "t1 = 48.00  (Single top chord)"},
+          {169, 109, "22.04  kN", true},
+          {169, 102, "19.75  kN", true},
+          {169, 94, "10.81  kN", true},
+          {169, 78, "21.15  kN", true},
+          {169, 62, "20.97  kN", true},
+          {169, 47, "30.38  kN", true},
+          {96, 36, "1", true},
+          {16, 30, "Control of splitting capacity,  he = 60"},
+          {129, 30, "1.69 / 2.87"},
+          {169, 30, "0.59", true},
+          {169, 24, "4.99  kN", true},
+          {95, 18, "4.00 / 4.99"},
+          {169, 18, "0.80", true}}},
+        {"Nor",
+         true,
+         {{16, 126, "t1 =  36.00  (Dobbel overgurt)"},
+          {169, 109, "16.53  kN", true},
+          {169, 102, "9.87  kN", true},
+          {169, 89, "20.82  kN", true},
+          {169, 72, "30.38  kN", true},
+          {96, 57, "1", true},
+          {16, 51, "Kontrol av tverrsnittsbrudd,  he = 60"},
+          {129, 51, "1.69 / 2.87"},
+          {169, 51, "0.59", true},
+          {169, 45, "9.11  kN", true},
+          {95, 39, "4.00 / 9.11"},
+          {169, 39, "0.44", true}}},
+    };
+    for (const Case& c : cases) {
+        const std::string what =
+            std::string(c.language) + (c.doubled ? " double shear run" : " single shear run");
+        ExpectPrinted(*PrintedSection(*WorkedExampleRun(c.language, c.doubled)), c.expected, what);
     }
 }
 
