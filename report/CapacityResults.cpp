@@ -16,7 +16,8 @@ constexpr float kSecondEqualsDx = 150;
 constexpr float kValueDx = 153;
 
 // The bolt line and the connector line: the same layout, with the words, the capacity and the
-// control line of each fastener. The formula in words gains "x 2" in double shear.
+// control line of each fastener. The formula in words gains "x 2" in double shear. The control
+// lines begin with "Kontroll" in every language.
 struct DesignLine {
     Text label;
     float belowEffective;               // under the effective-number line, report units

@@ -47,9 +47,8 @@ constexpr ModeLine kDoubleShearModes[] = {
     {"Rk(k) = ", &GlobalParameter::Rk_k, 105}, // PrintRk_k
 };
 
-// The mode heading stands 61 units below y0 in both cases. One unit lower, where the single-shear
-// heading was once placed, the picture of mode a (painted after the section, top at y0 - 65)
-// covers the heading's descenders.
+// The mode heading stands 61 units below y0 in both shear cases: one unit lower, the picture of
+// mode a (painted after the section, its top at y0 - 65) would cover the heading's descenders.
 constexpr float kModeHeadingDy = 61;
 
 struct ShearCase {
