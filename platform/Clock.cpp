@@ -17,7 +17,8 @@ QChar TimeSeparator(const QLocale& locale) {
     const qsizetype hours = format.indexOf(QRegularExpression("[hH]"));
     if (hours < 0) return ':';
     qsizetype i = hours;
-    while (i < format.size() && (format[i] == 'h' || format[i] == 'H')) ++i;
+    while (i < format.size() && (format[i] == 'h' || format[i] == 'H'))
+        ++i;
     if (i < format.size() && !format[i].isLetterOrNumber() && !format[i].isSpace() && format[i] != '\'')
         return format[i];
     return ':';

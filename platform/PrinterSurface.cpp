@@ -143,7 +143,8 @@ void PrinterSurface::PaintPicture(const Picture& picture, float x, float y, floa
     if (picture.IsEmpty()) return;
     // Normalised, so that a negative height (a y-up frame) still paints the picture upright.
     const QRectF target =
-        QRectF(QPointF(DeviceX(x), DeviceY(y)), QPointF(DeviceX(x + width), DeviceY(y + height))).normalized();
+        QRectF(QPointF(DeviceX(x), DeviceY(y)), QPointF(DeviceX(x + width), DeviceY(y + height)))
+            .normalized();
     Draw([picture, target](QPainter& p) { picture.Render(p, target); });
 }
 
@@ -185,7 +186,8 @@ void PrinterSurface::HandOver() {
                 injected_.Check(PageOperation::NewPage);
                 if (!printer_.newPage()) throw PrintError("the printer did not begin a new page");
             }
-            for (const Drawing& drawing : pages_[page]) drawing(painter);
+            for (const Drawing& drawing : pages_[page])
+                drawing(painter);
         }
         injected_.Check(PageOperation::EndDoc);
     } catch (...) {
@@ -194,7 +196,8 @@ void PrinterSurface::HandOver() {
         painter.end();
         throw;
     }
-    if (!painter.end() || PrinterInError(printer_)) throw PrintError("the printer did not finish the document");
+    if (!painter.end() || PrinterInError(printer_))
+        throw PrintError("the printer did not finish the document");
     file.Commit();
 }
 

@@ -145,6 +145,7 @@ int QtScreenMetrics::LogicalDpiY() const {
 }
 
 QtPlatform::QtPlatform()
-    : QtServices(), Platform{qtMessageBoxes, qtFileDialogs, qtPrintDialog, qtSettings, qtShell, qtScreen, qtClock} {}
+    : QtServices(), Platform{qtMessageBoxes, qtFileDialogs, qtPrintDialog, qtSettings,
+                             qtShell,        qtScreen,      qtClock} {}
 
 } // namespace varnok
