@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace varnok::test {
 
 namespace {
@@ -43,6 +45,34 @@ std::unique_ptr<GlobalParameter> Started(const char* language, bool connectors) 
 }
 
 } // namespace
+
+std::unique_ptr<RecordingSurface> ReportPage() {
+    auto page = std::make_unique<RecordingSurface>();
+    SetScale(*page, 0, 290, 200, 0);
+    return page;
+}
+
+std::optional<PrintedText> TextAt(const RecordingSurface& page, float x, float y) {
+    for (const PrintedText& t : page.Texts())
+        if (std::abs(t.x - x) < 1e-3f && std::abs(t.y - y) < 1e-3f) return t;
+    return std::nullopt;
+}
+
+std::vector<std::string> TextsOnLine(const RecordingSurface& page, float y) {
+    std::vector<std::string> texts;
+    for (const PrintedText& t : page.TextsAtY(y))
+        texts.push_back(t.text);
+    return texts;
+}
+
+float RightEdge(const RecordingSurface& page, const PrintedText& text) {
+    RecordingSurface measure(1000, 1000);
+    SetScale(measure, page.ScaleLeft(), page.ScaleTop(), page.ScaleLeft() + page.ScaleWidth(),
+             page.ScaleTop() + page.ScaleHeight());
+    measure.SetFontName(text.fontName);
+    measure.SetFontSize(text.fontSize);
+    return text.x + measure.TextWidth(text.text);
+}
 
 std::unique_ptr<GlobalParameter> EnglishStart() {
     return Started("Eng", false);

@@ -4,11 +4,14 @@
 
 #include "FakePlatform.h"
 #include "GlobalParameter.h"
+#include "RecordingSurface.h"
 
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace varnok::test {
 
@@ -16,6 +19,16 @@ namespace varnok::test {
 std::unique_ptr<GlobalParameter> EnglishStart();
 // The start values in Norwegian with double-sided toothed-plate connectors D62.
 std::unique_ptr<GlobalParameter> NorwegianWithConnectors();
+
+// A recording page in the report's frame (0, 290)-(200, 0), on a device of 1000 x 1000 points:
+// a character of a 9 pt text is then 0.9 units wide.
+std::unique_ptr<RecordingSurface> ReportPage();
+// The text printed with its top-left corner at (x, y), if any (within a thousandth of a unit).
+std::optional<PrintedText> TextAt(const RecordingSurface& page, float x, float y);
+// The texts of a line at y, in print order.
+std::vector<std::string> TextsOnLine(const RecordingSurface& page, float y);
+// Where a text printed in its own font on a ReportPage ends: x plus its width there.
+float RightEdge(const RecordingSurface& page, const PrintedText& text);
 
 // Renders the report of g to a PDF file on A4 paper, as the print command does (the report,
 // then a second end of the document); true when the file was written.
