@@ -13,10 +13,6 @@ namespace varnok {
 
 namespace {
 
-struct RuledLine {
-    float x1, y1, x2, y2; // from (x0, y0)
-};
-
 constexpr std::array<RuledLine, 4> kHorizontalLines = {{
     {0, 0, 94, 0},      // top edge
     {0, -5, 94, -5},    // under the heading row
@@ -55,22 +51,17 @@ constexpr std::array<Dimension, 4> kDimensions = {{
     {"h  =", 68, -23, 87, &GlobalParameter::h2},
 }};
 
-void DrawLines(DrawingSurface& printer, float x0, float y0, const std::array<RuledLine, 4>& lines) {
-    for (const RuledLine& l : lines)
-        printer.Line(x0 + l.x1, y0 + l.y1, x0 + l.x2, y0 + l.y2);
-}
+} // namespace
 
 Picture FigurePicture(const std::optional<FigureKey>& key) {
     return key ? Picture::Load(FigureResourcePath(*key)) : Picture();
 }
 
-} // namespace
-
 void PrintDimensions(DrawingSurface& printer, const GlobalParameter& g, float x0, float y0, int size,
                      char decimalSeparator) {
     SetPlainFont(printer, kReportFont, static_cast<float>(size));
     printer.SetDrawWidth(1); // the printer's thinnest pen
-    DrawLines(printer, x0, y0, kHorizontalLines);
+    DrawRuledLines(printer, x0, y0, kHorizontalLines);
 
     PrintAt(printer, x0 + 10, y0 - 1, EnglishOrNorwegian(g, "Connection", "Forbindelse"));
     PrintAt(printer, x0 + 50, y0 - 1, EnglishOrNorwegian(g, "Dimensions (mm)", "Dimensjoner (mm)"));
@@ -84,7 +75,7 @@ void PrintDimensions(DrawingSurface& printer, const GlobalParameter& g, float x0
         PrintAt(printer, x0 + d.labelX, y0 + d.dy, d.label);
         PrintRightAligned(printer, x0 + d.right, y0 + d.dy, FormatMask(g.*d.value, "0.00", decimalSeparator));
     }
-    DrawLines(printer, x0, y0, kVerticalLines);
+    DrawRuledLines(printer, x0, y0, kVerticalLines);
 }
 
 void PrintLoad(DrawingSurface& printer, const GlobalParameter& g, float x0, float y0, int size,

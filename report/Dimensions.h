@@ -5,8 +5,11 @@
 // window.
 
 #include "DrawingSurface.h"
+#include "FigureSelection.h"
 #include "GlobalParameter.h"
 #include "Picture.h"
+
+#include <optional>
 
 namespace varnok {
 
@@ -25,6 +28,9 @@ void PrintConnectionPicture(DrawingSurface& printer, const GlobalParameter& g, f
                             float h);
 void PrintSpacingPicture(DrawingSurface& printer, const GlobalParameter& g, float x, float y, float w,
                          float h);
+
+// The stored picture of a figure of the set; an empty picture (which paints nothing) for none.
+Picture FigurePicture(const std::optional<FigureKey>& key);
 
 // Paints a picture as the two above do.
 void PrintPicture(DrawingSurface& printer, const Picture& picture, float x, float y, float w, float h);

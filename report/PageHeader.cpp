@@ -9,10 +9,6 @@ namespace varnok {
 
 namespace {
 
-struct RuledLine {
-    float x1, y1, x2, y2; // from (x0, y0)
-};
-
 // The box and its cells: the product cell at the left, split under the name; project and page
 // in the top row, identification, date and time in the second; the file strip at the bottom.
 constexpr std::array<RuledLine, 11> kBoxLines = {{
@@ -64,8 +60,7 @@ void PrintPageHeader(DrawingSurface& printer, const GlobalParameter& g, const Cl
     const auto about = [known](const std::string& text) { return known ? text : std::string(); };
 
     printer.SetDrawWidth(6);
-    for (const RuledLine& l : kBoxLines)
-        printer.Line(x0 + l.x1, y0 + l.y1, x0 + l.x2, y0 + l.y2);
+    DrawRuledLines(printer, x0, y0, kBoxLines);
 
     const HeaderText texts[] = {
         {1, -0.2f, 11, true, false, std::string(labels.product)},

@@ -2,7 +2,6 @@
 
 #include "CapacitySection.h"
 #include "Dimensions.h"
-#include "FigureResource.h"
 #include "FigureSelection.h"
 #include "GeneralData.h"
 #include "Headings.h"
@@ -41,8 +40,7 @@ constexpr std::array<EquationPicture, 10> kEquationPictures = {{
 void PaintSet(DrawingSurface& printer, ShearSet set) {
     for (const EquationPicture& p : kEquationPictures) {
         if (p.set != set) continue;
-        const std::optional<FigureKey> key = EquationFigure(p.box);
-        PrintPicture(printer, key ? Picture::Load(FigureResourcePath(*key)) : Picture(), p.x, p.y, p.w, p.h);
+        PrintPicture(printer, FigurePicture(EquationFigure(p.box)), p.x, p.y, p.w, p.h);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "DrawingSurface.h"
 #include "GlobalParameter.h"
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -18,6 +19,18 @@ void PrintAt(DrawingSurface& surface, float x, float y, std::string_view text);
 // in the current font; a unit text follows in the same output and extends beyond the edge.
 void PrintRightAligned(DrawingSurface& surface, float right, float y, std::string_view value,
                        std::string_view unit = {});
+
+// A straight line of a ruled box, from (x0, y0) of the box.
+struct RuledLine {
+    float x1, y1, x2, y2;
+};
+
+// Draws the lines of a box whose corner is (x0, y0), in the current line width.
+template <std::size_t N>
+void DrawRuledLines(DrawingSurface& surface, float x0, float y0, const std::array<RuledLine, N>& lines) {
+    for (const RuledLine& l : lines)
+        surface.Line(x0 + l.x1, y0 + l.y1, x0 + l.x2, y0 + l.y2);
+}
 
 // Sets the font by name and size, not bold; italic is left as it is.
 void SetPlainFont(DrawingSurface& surface, std::string_view name, float size);
