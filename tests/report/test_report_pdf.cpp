@@ -98,6 +98,18 @@ TEST(ReportPdf, BothFixturesGiveTwoPagesWithTheirTexts) {
     }
 }
 
+TEST(ReportPdf, TheReportsFontsAreTheirMetricTwins) {
+    // "Times New Roman" and "arial" become Liberation Serif and Sans, whose widths are theirs, so
+    // right-aligned values and the header's cells come out as laid out.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("report.pdf");
+    ASSERT_TRUE(RenderReportPdf(*EnglishStart(), path));
+    const std::string fonts = RunTool("pdffonts", {path});
+    for (const char* font :
+         {"LiberationSerif-BoldItalic", "LiberationSerif", "LiberationSans-Bold", "LiberationSans"})
+        EXPECT_NE(fonts.find(font), std::string::npos) << font << "\n" << fonts;
+}
+
 TEST(ReportPdf, WithoutConnectorsPageTwoHasNoConnectorSection) {
     QTemporaryDir dir;
     const QString path = dir.filePath("report.pdf");
