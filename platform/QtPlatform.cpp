@@ -57,7 +57,11 @@ QtPrintDialog::~QtPrintDialog() = default;
 
 PageSurface* QtPrintDialog::ChoosePrinter() {
     surface_.reset(); // drops a document a previous caller left open; it is not printed
-    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!printer_) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        // The job's name, and the name the dialog proposes for a PDF file ("Varnok.pdf").
+        printer_->setDocName("Varnok");
+    }
     QPrintDialog dialog(printer_.get());
     // Printing to a PDF file stays on offer: on a machine with no printer installed it is the
     // only way to get the report out.
