@@ -47,7 +47,7 @@ const Fixture kFixtures[] = {
       "10.00",
       "Trykk",
       "4.0 Capacity of bolts (kN)"},
-     {"Page:", "/ 2", "5.0 Location of bolts"}},
+     {"Page:", "/ 2", "5.0 Location of bolts", "a1 = 3 x d = 60"}},
     {"Norwegian with connectors D62",
      NorwegianWithConnectors,
      {"Varnok",
@@ -73,8 +73,8 @@ const Fixture kFixtures[] = {
       "10.00",
       "Trykk",
       "4.0 Kapasitet av bolter (kN )"},
-     {"Side:", "/ 2", "5.0 Min. avstand mellom bolter, d = 20 mm",
-      "6.0 Min. avstand mellom bulldog, D = 62 mm"}},
+     {"Side:", "/ 2", "5.0 Min. avstand mellom bolter, d = 20 mm", "a1 = 3 x d = 60",
+      "6.0 Min. avstand mellom bulldog, D = 62 mm", "a1 = D x 0.6 = 37"}},
 };
 
 TEST(ReportPdf, BothFixturesGiveTwoPagesWithTheirTexts) {
