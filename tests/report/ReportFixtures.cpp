@@ -81,13 +81,17 @@ std::unique_ptr<GlobalParameter> NorwegianWithConnectors() {
     return Started("Nor", true);
 }
 
+std::unique_ptr<QPrinter> A4PdfPrinter(const QString& path) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(path);
+    printer->setPageSize(QPageSize(QPageSize::A4));
+    return printer;
+}
+
 bool RenderReportPdf(const GlobalParameter& g, const QString& path) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    // A4 with the printer's own margins (Qt's PDF writer keeps 10 pt, as a laser printer does).
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    PrinterSurface surface(printer);
+    const auto printer = A4PdfPrinter(path);
+    PrinterSurface surface(*printer);
     FakeClock clock;
     try {
         PrintReport(surface, g, clock);

@@ -6,6 +6,7 @@
 #include "GlobalParameter.h"
 #include "RecordingSurface.h"
 
+#include <QPrinter>
 #include <QString>
 
 #include <memory>
@@ -29,6 +30,10 @@ std::optional<PrintedText> TextAt(const RecordingSurface& page, float x, float y
 std::vector<std::string> TextsOnLine(const RecordingSurface& page, float y);
 // Where a text printed in its own font on a ReportPage ends: x plus its width there.
 float RightEdge(const RecordingSurface& page, const PrintedText& text);
+
+// A PDF printer on A4 paper with the printer's own margins (Qt's PDF writer keeps 10 pt, as a
+// laser printer does).
+std::unique_ptr<QPrinter> A4PdfPrinter(const QString& path);
 
 // Renders the report of g to a PDF file on A4 paper, as the print command does (the report,
 // then a second end of the document); true when the file was written.

@@ -7,7 +7,6 @@
 
 #include <QImage>
 #include <QPageLayout>
-#include <QPageSize>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -128,20 +127,16 @@ TEST(ReportPdf, PicturesArePaintedUprightIntoTheirRectangle) {
     QTemporaryDir dir;
     const QString path = dir.filePath("picture.pdf");
     {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(path);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-        PrinterSurface page(printer);
+        auto printer = A4PdfPrinter(path);
+        // No margins: the printable area is the page, so report units map straight onto pixels.
+        printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+        PrinterSurface page(*printer);
         SetScale(page, 0, 290, 200, 0);
         // Where the report puts the bolt-pattern figure of page 2: x 10 to 75, y 255 down to 187.4.
         PrintPicture(page, Picture::FromSvg(kCornerPicture, "corner"), 10, 255, 65, 67.6f);
         page.EndDoc();
     }
-    ASSERT_FALSE(
-        RunTool("pdftoppm", {"-png", "-r", "40", "-singlefile", path, dir.filePath("picture")}).empty() &&
-        !QFile::exists(dir.filePath("picture.png")));
+    RunTool("pdftoppm", {"-png", "-r", "40", "-singlefile", path, dir.filePath("picture")});
     const QImage image(dir.filePath("picture.png"));
     ASSERT_FALSE(image.isNull());
     // Report units to pixels: x across 200 units, y down from 290.
