@@ -124,6 +124,10 @@ public:
     void OpenManual();
     const RecentFiles& recentFiles() const { return recent_; }
 
+    // The Print command: the print dialog, the report on the chosen printer, and back to the
+    // window with a message when the dialog was cancelled or the printer failed.
+    void mnuprint_Click();
+
 private:
     void CreateControls();
     void CreateMenus();
