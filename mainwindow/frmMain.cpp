@@ -1,6 +1,8 @@
 #include "frmMain.h"
 
+#include "CaptionControls.h"
 #include "Captions.h"
+#include "InputBoxes.h"
 #include "Files.h"
 #include "Format.h"
 #include "Platform.h"
@@ -122,13 +124,9 @@ void frmMain::CreateControls() {
         case ControlKind::Panel:
             w = new QWidget(parent);
             break;
-        case ControlKind::Label: {
-            auto* l = new QLabel(caption, parent);
-            l->setWordWrap(true);
-            l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            w = l;
+        case ControlKind::Label:
+            w = new Label(caption, parent);
             break;
-        }
         case ControlKind::TextBox:
             w = new QLineEdit(parent);
             break;
@@ -136,10 +134,10 @@ void frmMain::CreateControls() {
             w = new QComboBox(parent);
             break;
         case ControlKind::Option:
-            w = new QRadioButton(caption, parent);
+            w = new OptionButton(caption, parent);
             break;
         case ControlKind::Check:
-            w = new QCheckBox(caption, parent);
+            w = new CheckBox(caption, parent);
             break;
         case ControlKind::Button:
             w = new QPushButton(caption, parent);
