@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -261,6 +262,24 @@ void frmMain::Load() {
 }
 
 void frmMain::UpdateCaption() { setWindowTitle(FromUtf8(g_.TitlePrefix + g_.ProjectFileName)); }
+
+bool frmMain::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::WindowActivate) Activate();
+    return handled;
+}
+
+void frmMain::Activate() {
+    // A refused value keeps the focus in its box until it is mended, whatever window closed.
+    if (inputs_->HoldingBox()) return;
+    QLineEdit* box = textBox("txtprosjekt");
+    if (!box->hasFocus()) box->setFocus(Qt::OtherFocusReason);
+    // A box that kept the focus behind the modal window gets no new focus, so it is marked here.
+    if (box->hasFocus()) {
+        InputBoxes::SetGreen(*box, true);
+        box->selectAll();
+    }
+}
 
 // The inputs' own controls, as the start values (or an opened project) left the state.
 // The inputs' own controls, as the start values or an opened project left the state; the lists'

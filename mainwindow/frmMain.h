@@ -48,6 +48,9 @@ public:
 
     // The start-up sequence: tables, setup, start values, lists, layout, captions, first run.
     void Load();
+    // Each time the window becomes the active one (at start and after every modal window): the
+    // focus into the project name, green with its whole text selected.
+    void Activate();
 
     // The window's public methods.
     void WritefrmCboBulldog();
@@ -118,6 +121,9 @@ public:
     void OpenRecentFile(int index);
     void OpenManual();
     const RecentFiles& recentFiles() const { return recent_; }
+
+protected:
+    bool event(QEvent* event) override;
 
 private:
     void CreateControls();
