@@ -19,6 +19,7 @@
 #include "frmAbout.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -265,7 +266,11 @@ void frmMain::UpdateCaption() { setWindowTitle(FromUtf8(g_.TitlePrefix + g_.Proj
 
 bool frmMain::event(QEvent* event) {
     const bool handled = QMainWindow::event(event);
-    if (event->type() == QEvent::WindowActivate) Activate();
+    // The activation at start and on coming back from a window of the program; coming back from
+    // another program leaves the caret where the user had it.
+    if (event->type() == QEvent::WindowDeactivate)
+        leftForOwnWindow_ = QApplication::activeWindow() != nullptr;
+    if (event->type() == QEvent::WindowActivate && leftForOwnWindow_) Activate();
     return handled;
 }
 

@@ -114,3 +114,21 @@ TEST_F(ActivationFocusTest, RefusedValueKeepsTheFocusWhenAModalWindowCloses) {
     EXPECT_TRUE(ProjectNameReady());
     EXPECT_TRUE(Messages().empty());
 }
+
+TEST_F(ActivationFocusTest, ComingBackFromAnotherProgramLeavesTheCaretWhereItWas) {
+    Start("Eng");
+    QLineEdit* load = window_->textBox("Txt_last");
+    load->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    // Another program comes to the front, so no window of this one is active, and then the
+    // main window again.
+    QApplication::setActiveWindow(nullptr);
+    QApplication::processEvents();
+    ASSERT_FALSE(window_->isActiveWindow());
+    QApplication::setActiveWindow(window_.get());
+    QApplication::processEvents();
+    ASSERT_TRUE(window_->isActiveWindow());
+    EXPECT_TRUE(load->hasFocus());
+    EXPECT_FALSE(ProjectName()->hasFocus());
+    EXPECT_TRUE(Messages().empty());
+}
