@@ -1,5 +1,6 @@
 #include "Capacity.h"
 
+#include "Layouts.h"
 #include "Lookups.h"
 
 #include <algorithm>
@@ -80,14 +81,20 @@ constexpr const BoltPositions* FindBoltPositions(std::string_view code) {
     return nullptr;
 }
 
-// Codes served by one procedure compute alike, captions included.
+// Codes served by one procedure compute alike, captions included, and the procedure carries the
+// key of one of them.
 constexpr bool SharedProceduresAgree() {
-    for (const BoltPositions& x : kBoltPositions)
-        for (const BoltPositions& y : kBoltPositions)
-            if (x.procedure == y.procedure &&
-                (x.t1 != y.t1 || x.angle1 != y.angle1 || x.angle2 != y.angle2 || x.shear != y.shear ||
-                 x.t1Label != y.t1Label || x.t2Label != y.t2Label))
+    for (const BoltPositions& x : kBoltPositions) {
+        bool named = false;
+        for (const BoltPositions& y : kBoltPositions) {
+            if (x.procedure != y.procedure) continue;
+            if (x.t1 != y.t1 || x.angle1 != y.angle1 || x.angle2 != y.angle2 || x.shear != y.shear ||
+                x.t1Label != y.t1Label || x.t2Label != y.t2Label)
                 return false;
+            named = named || NameEndsInLayoutKey(x.procedure, y.code);
+        }
+        if (!named) return false;
+    }
     return true;
 }
 static_assert(SharedProceduresAgree(), "codes that share a capacity procedure differ in their positions");

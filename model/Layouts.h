@@ -72,6 +72,25 @@ constexpr bool BoltGridsHoldTheirBolts() {
 }
 static_assert(BoltGridsHoldTheirBolts(), "a layout's lines of bolts do not hold its number of bolts");
 
+// The label without the blank and point that pad a label with no letter: "1.1" for "1.1. ".
+constexpr std::string_view ShortLabel(std::string_view label) {
+    while (!label.empty() && (label.back() == ' ' || label.back() == '.'))
+        label.remove_suffix(1);
+    return label;
+}
+
+// True when `name` ends in the layout's key as the procedure names write it, an underscore for
+// each point: "..._1_2_a" for "1.2.a", "..._1_1" for "1.1. ".
+constexpr bool NameEndsInLayoutKey(std::string_view name, std::string_view label) {
+    const std::string_view key = ShortLabel(label);
+    if (name.size() <= key.size()) return false;
+    const std::string_view tail = name.substr(name.size() - key.size() - 1);
+    if (tail[0] != '_') return false;
+    for (std::size_t i = 0; i < key.size(); ++i)
+        if (tail[i + 1] != (key[i] == '.' ? '_' : key[i])) return false;
+    return true;
+}
+
 // Index into kLayouts, or -1. For a count with two patterns the letter must be exactly "a" or
 // "b"; for the other counts the letter is not looked at.
 int FindLayout(int type, int bolts, std::string_view letter);

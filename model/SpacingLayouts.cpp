@@ -532,6 +532,23 @@ constexpr bool AllTablesSound() {
 }
 static_assert(AllTablesSound(), "a spacing table is out of order, misses a row or reads a later row");
 
+// Each procedure carries the key of its layout, or of the twin layout in the other of types 4
+// and 5 whose procedure it shares.
+constexpr bool ProceduresNamedAfterTheirLayouts() {
+    for (std::size_t i = 0; i < kLayouts.size(); ++i) {
+        const Layout& own = kLayouts[i];
+        if (NameEndsInLayoutKey(kProcedures[i].name, own.label)) continue;
+        bool twinFits = false;
+        for (const Layout& twin : kLayouts)
+            if ((own.type == 4 || own.type == 5) && twin.type == 9 - own.type && twin.bolts == own.bolts &&
+                twin.letter == own.letter)
+                twinFits = NameEndsInLayoutKey(kProcedures[i].name, twin.label);
+        if (!twinFits) return false;
+    }
+    return true;
+}
+static_assert(ProceduresNamedAfterTheirLayouts(), "a rule procedure carries the key of another layout");
+
 } // namespace
 
 void CalcSpacingData(GlobalParameter& g, int layoutIndex) {

@@ -84,6 +84,8 @@ struct RowWriter {
     // L holds, and a2 to the line of L as received. Every other first row goes to the line of L.
     void operator()(const GlobalParameter& g, DrawingSurface& bolts, DrawingSurface& connectors, float& line,
                     float pitch, char decimalSeparator = '.') const;
+
+    friend constexpr bool operator==(const RowWriter&, const RowWriter&) = default;
 };
 
 constexpr RowWriter RowAndRule(Member m, int row, float gap) {

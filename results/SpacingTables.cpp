@@ -298,6 +298,20 @@ constexpr bool TablesFollowLayouts() {
 }
 static_assert(TablesFollowLayouts(), "one table per layout, in the order of kLayouts");
 
+// Each driver carries its layout's key, and a writer's name stands for one writer wherever it is
+// called.
+constexpr bool NamesAgree() {
+    for (std::size_t i = 0; i < kTables.size(); ++i) {
+        if (!NameEndsInLayoutKey(kTables[i].driver, kTables[i].label)) return false;
+        for (const TableLayout& other : kTables)
+            for (const WriterCall& x : kTables[i].writers)
+                for (const WriterCall& y : other.writers)
+                    if (!x.name.empty() && x.name == y.name && !(x.writer == y.writer)) return false;
+    }
+    return true;
+}
+static_assert(NamesAgree(), "a driver misses its layout's key, or one writer name stands for two writers");
+
 void PrintNote(const GlobalParameter& g, SmallAngleNote note, DrawingSurface& bolts) {
     const NoteText& text = kNotes[static_cast<int>(note)];
     bolts.SetCurrentX(kNoteX);

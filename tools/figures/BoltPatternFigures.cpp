@@ -297,14 +297,6 @@ MemberDrawing DrawingOfMember(const PatternFrame& f, const std::vector<Bolt>& bo
     return d;
 }
 
-// The label as a title writes it, without the blank and point that pad a label with no letter:
-// "1.1" for "1.1. ".
-std::string_view TitleLabel(std::string_view label) {
-    while (!label.empty() && (label.back() == ' ' || label.back() == '.'))
-        label.remove_suffix(1);
-    return label;
-}
-
 } // namespace
 
 std::string BoltPatternSvg(const Layout& layout, bool compression) {
@@ -312,7 +304,7 @@ std::string BoltPatternSvg(const Layout& layout, bool compression) {
     const auto bolts = BoltsOf(f, layout);
     const int px = PixelSizeOfType(layout.type);
     SvgCanvas c(px, px,
-                "Bolt pattern " + std::string(TitleLabel(layout.label)) +
+                "Bolt pattern " + std::string(ShortLabel(layout.label)) +
                     (compression ? ", compression" : ", tension"),
                 kSize, kSize);
     if (f.m1InFront)
