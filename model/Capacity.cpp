@@ -91,7 +91,7 @@ constexpr bool SharedProceduresAgree() {
             if (x.t1 != y.t1 || x.angle1 != y.angle1 || x.angle2 != y.angle2 || x.shear != y.shear ||
                 x.t1Label != y.t1Label || x.t2Label != y.t2Label)
                 return false;
-            named = named || NameEndsInLayoutKey(x.procedure, y.code);
+            named = named || RoutineNamesLayout(x.procedure, "CalcBoltCapacity_", y.code);
         }
         if (!named) return false;
     }

@@ -79,15 +79,15 @@ constexpr std::string_view ShortLabel(std::string_view label) {
     return label;
 }
 
-// True when `name` ends in the layout's key as the procedure names write it, an underscore for
-// each point: "..._1_2_a" for "1.2.a", "..._1_1" for "1.1. ".
-constexpr bool NameEndsInLayoutKey(std::string_view name, std::string_view label) {
-    const std::string_view key = ShortLabel(label);
-    if (name.size() <= key.size()) return false;
-    const std::string_view tail = name.substr(name.size() - key.size() - 1);
-    if (tail[0] != '_') return false;
+// True when `routine` is `prefix` followed by the layout's key as routine names write it, an
+// underscore for each point: prefix + "1_2_a" for "1.2.a", prefix + "1_1" for "1.1. ".
+constexpr bool RoutineNamesLayout(std::string_view routine, std::string_view prefix, std::string_view label) {
+    if (!routine.starts_with(prefix)) return false;
+    const std::string_view key = routine.substr(prefix.size());
+    label = ShortLabel(label);
+    if (key.size() != label.size()) return false;
     for (std::size_t i = 0; i < key.size(); ++i)
-        if (tail[i + 1] != (key[i] == '.' ? '_' : key[i])) return false;
+        if (key[i] != (label[i] == '.' ? '_' : label[i])) return false;
     return true;
 }
 

@@ -537,12 +537,12 @@ static_assert(AllTablesSound(), "a spacing table is out of order, misses a row o
 constexpr bool ProceduresNamedAfterTheirLayouts() {
     for (std::size_t i = 0; i < kLayouts.size(); ++i) {
         const Layout& own = kLayouts[i];
-        if (NameEndsInLayoutKey(kProcedures[i].name, own.label)) continue;
+        if (RoutineNamesLayout(kProcedures[i].name, "CalcSpacingData_", own.label)) continue;
         bool twinFits = false;
         for (const Layout& twin : kLayouts)
             if ((own.type == 4 || own.type == 5) && twin.type == 9 - own.type && twin.bolts == own.bolts &&
                 twin.letter == own.letter)
-                twinFits = NameEndsInLayoutKey(kProcedures[i].name, twin.label);
+                twinFits = RoutineNamesLayout(kProcedures[i].name, "CalcSpacingData_", twin.label);
         if (!twinFits) return false;
     }
     return true;

@@ -302,7 +302,7 @@ static_assert(TablesFollowLayouts(), "one table per layout, in the order of kLay
 // called.
 constexpr bool NamesAgree() {
     for (std::size_t i = 0; i < kTables.size(); ++i) {
-        if (!NameEndsInLayoutKey(kTables[i].driver, kTables[i].label)) return false;
+        if (!RoutineNamesLayout(kTables[i].driver, "WriteSpacingText_", kTables[i].label)) return false;
         for (const TableLayout& other : kTables)
             for (const WriterCall& x : kTables[i].writers)
                 for (const WriterCall& y : other.writers)
