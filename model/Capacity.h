@@ -47,8 +47,8 @@ inline constexpr std::int32_t kConnectorListMisfitColour = 65280; // &HFF00
 inline constexpr std::int32_t kConnectorListFitColour = 16777215; // &HFFFFFF
 std::int32_t ConnectorListColour(const GlobalParameter& g);
 
-// Printing stays off from a misfit until a run with connectors finds a fitting pair again;
-// switching to bolts only does not turn it back on.
+// False while the last connector check refused the pair. Each recalculation starts with the flag
+// cleared, so it holds the verdict of the current run only (a run with bolts alone has no misfit).
 bool PrintEntryEnabled(const GlobalParameter& g);
 
 // FvRk,c of one connector, kN. Sets FvRkc to 0 first; stores `ConnectorHeight` and
