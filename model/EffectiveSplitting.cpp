@@ -83,6 +83,40 @@ constexpr std::array<LayoutChecks, 35> kChecks = {{
     {{true, A(2), 3, 2}, {A(1), A(4)}},   // 5.6.b
 }};
 
+// The row-data and splitting procedures of each connection type. The rows of kChecks of a type
+// are its procedures' cases; GetRowParameters and GetSplittingGeometry with that type run them.
+struct TypeProcedures {
+    int type;
+    std::string_view rowParameters;
+    std::string_view splittingGeometry;
+};
+
+constexpr std::array<TypeProcedures, 5> kTypeProcedures = {{
+    {1, "GetRowParameters_1", "GetSplittingGeometry_1"},
+    {2, "GetRowParameters_2", "GetSplittingGeometry_2"},
+    {3, "GetRowParameters_3", "GetSplittingGeometry_3"},
+    {4, "GetRowParameters_4", "GetSplittingGeometry_4"},
+    {5, "GetRowParameters_5", "GetSplittingGeometry_5"},
+}};
+
+// Each procedure carries its type as its key, the types in turn from 1; every layout's type has
+// its row.
+constexpr bool TypeProceduresNamedAfterTheirTypes() {
+    for (std::size_t i = 0; i < kTypeProcedures.size(); ++i) {
+        const TypeProcedures& p = kTypeProcedures[i];
+        const char key[] = {static_cast<char>('0' + p.type)};
+        const std::string_view type(key, 1);
+        if (p.type != static_cast<int>(i) + 1 ||
+            !RoutineNamesLayout(p.rowParameters, "GetRowParameters_", type) ||
+            !RoutineNamesLayout(p.splittingGeometry, "GetSplittingGeometry_", type))
+            return false;
+    }
+    for (const Layout& l : kLayouts)
+        if (l.type < 1 || l.type > static_cast<int>(kTypeProcedures.size())) return false;
+    return true;
+}
+static_assert(TypeProceduresNamedAfterTheirTypes(), "a type's procedure carries the key of another type");
+
 // Index of a label that belongs to connection type `type`, or -1.
 int LayoutOfType(int type, std::string_view label) {
     const int index = FindLayoutByLabel(label);
@@ -107,22 +141,6 @@ void GetRowParametersOfLayout(const GlobalParameter& g, int index, float& a1, st
     rows = r.rows;
     rowFlag = kTrue;
 }
-
-#define VARNOK_ROW_PARAMETERS(T)                                                                         \
-    void GetRowParameters_##T(const GlobalParameter& g, std::string_view label, float& a1,               \
-                              std::int16_t& rows, std::int16_t& n, Flag& rowFlag) {                      \
-        GetRowParameters(g, T, label, a1, rows, n, rowFlag);                                             \
-    }                                                                                                    \
-    void GetSplittingGeometry_##T(const GlobalParameter& g, std::string_view label, float& h, float& b,  \
-                                  float& he) {                                                           \
-        GetSplittingGeometry(g, T, label, h, b, he);                                                     \
-    }
-VARNOK_ROW_PARAMETERS(1)
-VARNOK_ROW_PARAMETERS(2)
-VARNOK_ROW_PARAMETERS(3)
-VARNOK_ROW_PARAMETERS(4)
-VARNOK_ROW_PARAMETERS(5)
-#undef VARNOK_ROW_PARAMETERS
 
 bool LayoutHasRowAlongGrain(int layoutIndex) {
     return layoutIndex >= 0 && layoutIndex < static_cast<int>(kChecks.size()) && kChecks[layoutIndex].rowData.alongGrain;

@@ -18,16 +18,6 @@ void GetRowParameters(const GlobalParameter& g, int type, std::string_view label
 // The same for a layout given by its index into kLayouts, as the recalculation knows it.
 void GetRowParametersOfLayout(const GlobalParameter& g, int layoutIndex, float& a1, std::int16_t& rows,
                               std::int16_t& n, Flag& rowFlag);
-void GetRowParameters_1(const GlobalParameter& g, std::string_view label, float& a1, std::int16_t& rows,
-                        std::int16_t& n, Flag& rowFlag);
-void GetRowParameters_2(const GlobalParameter& g, std::string_view label, float& a1, std::int16_t& rows,
-                        std::int16_t& n, Flag& rowFlag);
-void GetRowParameters_3(const GlobalParameter& g, std::string_view label, float& a1, std::int16_t& rows,
-                        std::int16_t& n, Flag& rowFlag);
-void GetRowParameters_4(const GlobalParameter& g, std::string_view label, float& a1, std::int16_t& rows,
-                        std::int16_t& n, Flag& rowFlag);
-void GetRowParameters_5(const GlobalParameter& g, std::string_view label, float& a1, std::int16_t& rows,
-                        std::int16_t& n, Flag& rowFlag);
 
 // True when the layout (index into kLayouts) has a row of bolts along the grain.
 bool LayoutHasRowAlongGrain(int layoutIndex);
@@ -41,11 +31,6 @@ void CalcEffectiveNumbers(GlobalParameter& g);
 void GetSplittingGeometry(const GlobalParameter& g, int type, std::string_view label, float& h, float& b,
                           float& he);
 void GetSplittingGeometryOfLayout(const GlobalParameter& g, int layoutIndex, float& h, float& b, float& he);
-void GetSplittingGeometry_1(const GlobalParameter& g, std::string_view label, float& h, float& b, float& he);
-void GetSplittingGeometry_2(const GlobalParameter& g, std::string_view label, float& h, float& b, float& he);
-void GetSplittingGeometry_3(const GlobalParameter& g, std::string_view label, float& h, float& b, float& he);
-void GetSplittingGeometry_4(const GlobalParameter& g, std::string_view label, float& h, float& b, float& he);
-void GetSplittingGeometry_5(const GlobalParameter& g, std::string_view label, float& h, float& b, float& he);
 
 // Splitting capacity with w = 1: F90_Rd, F90_Ed and SplitUtilisation. The formula needs
 // 0 < he < h, b > 0 and a positive design capacity; otherwise the three results are set to 0 and

@@ -7,6 +7,7 @@ namespace varnok {
 namespace {
 
 struct PrintedSum {
+    std::string_view routine;
     float GlobalParameter::*depth_mm;
     std::string_view norwegian;
     std::string_view english;
@@ -14,10 +15,10 @@ struct PrintedSum {
 
 // Indexed by SumLine. The printed beam word is "bjelk"; the screen writes "bjelke".
 constexpr PrintedSum kPrintedSums[] = {
-    {&GlobalParameter::h1, "overgurt", "top chord"},   // PrintSumVsHeightTopChord
-    {&GlobalParameter::h2, "undergurt", "bot. chord"}, // PrintSumVsHeightBottomChord
-    {&GlobalParameter::h1, "bjelk", "beam"},           // PrintSumVsHeightBeam
-    {&GlobalParameter::h2, "søyle", "column"},         // PrintSumVsHeightColumn
+    {"PrintSumVsHeightTopChord", &GlobalParameter::h1, "overgurt", "top chord"},
+    {"PrintSumVsHeightBottomChord", &GlobalParameter::h2, "undergurt", "bot. chord"},
+    {"PrintSumVsHeightBeam", &GlobalParameter::h1, "bjelk", "beam"},
+    {"PrintSumVsHeightColumn", &GlobalParameter::h2, "søyle", "column"},
 };
 
 void PrintAt(DrawingSurface& s, float x, float y, std::string_view text) {

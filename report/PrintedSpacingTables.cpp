@@ -169,23 +169,11 @@ constexpr bool IsSoundList(const LineList& list) {
            list.lines[list.count - 1].kind == LineKind::Row;
 }
 
-// "PrintBoltSpacing_1_2_a" for "1.2.a", "PrintBoltSpacing_1_1" for "1.1. ".
-constexpr bool NamesLayout(std::string_view routine, std::string_view prefix, std::string_view label) {
-    if (!routine.starts_with(prefix)) return false;
-    std::string_view key = routine.substr(prefix.size());
-    while (!label.empty() && (label.back() == ' ' || label.back() == '.'))
-        label.remove_suffix(1);
-    if (key.size() != label.size()) return false;
-    for (std::size_t i = 0; i < key.size(); ++i)
-        if (key[i] != (label[i] == '.' ? '_' : label[i])) return false;
-    return true;
-}
-
 constexpr bool AllTablesSound() {
     for (std::size_t i = 0; i < kLayouts.size(); ++i) {
         const PrintedLayout& t = kPrintedLayouts[i];
-        if (!NamesLayout(t.boltRoutine, "PrintBoltSpacing_", kLayouts[i].label) ||
-            !NamesLayout(t.connectorRoutine, "PrintConnectorSpacing_", kLayouts[i].label) ||
+        if (!RoutineNamesLayout(t.boltRoutine, "PrintBoltSpacing_", kLayouts[i].label) ||
+            !RoutineNamesLayout(t.connectorRoutine, "PrintConnectorSpacing_", kLayouts[i].label) ||
             !IsSoundList(ParseLines(t.lines)))
             return false;
     }

@@ -120,7 +120,7 @@ TEST(SplittingGeometry, LoadSignChoosesTheRow) {
     }
     auto g = WithDistances();
     float h = -1, b = -1, he = -1;
-    GetSplittingGeometry_2(*g, "1.1. ", h, b, he);
+    GetSplittingGeometry(*g, 2, "1.1. ", h, b, he);
     EXPECT_FLOAT_EQ(he, -1);
 }
 
