@@ -62,11 +62,11 @@ bool InputBoxes::eventFilter(QObject* watched, QEvent* event) {
     const auto it = boxes_.find(watched);
     if (it == boxes_.end()) return QObject::eventFilter(watched, event);
     auto* box = static_cast<QLineEdit*>(watched);
-    const Box& spec = it->second;
+    const Box& entry = it->second;
     switch (event->type()) {
     case QEvent::FocusIn:
         if (returning_ && returning_ != box) break;
-        if (spec.greenAlways || !suppressed_()) {
+        if (entry.greenAlways || !suppressed_()) {
             SetGreen(*box, true);
             // After the click that gave the focus, so that the click does not undo the selection.
             QTimer::singleShot(0, box, [box] { box->selectAll(); });
@@ -78,7 +78,7 @@ bool InputBoxes::eventFilter(QObject* watched, QEvent* event) {
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) break;
         if (returning_) break;
         checking_ = box;
-        const Verdict verdict = spec.leave(*box);
+        const Verdict verdict = entry.leave(*box);
         checking_ = nullptr;
         if (verdict == Verdict::Accept) SetGreen(*box, false);
         if (verdict == Verdict::Reject) {
@@ -91,8 +91,8 @@ bool InputBoxes::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::KeyPress: {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (spec.enterTarget && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
-            spec.enterTarget->setFocus(Qt::TabFocusReason);
+        if (entry.enterTarget && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            entry.enterTarget->setFocus(Qt::TabFocusReason);
             return true; // the box does not get the key
         }
         break;

@@ -9,7 +9,7 @@ using K = ControlKind;
 // The stored design of the window. Geometry that WritefrmInput1 replaces is given here only as a
 // starting value; the sizes that its formulas read (label widths, list widths, the width of
 // the connection panel) are the ones the layout depends on.
-const std::vector<ControlSpec> kControls = {
+const std::vector<ControlEntry> kControls = {
     // Window level
     {"fra_input", "", K::Frame, "Input", {0, 0, 6900, 10300}},
     {"Fra_results", "", K::Frame, "Resultater", {7000, 0, 8100, 10300}},
@@ -166,11 +166,11 @@ const std::vector<ControlSpec> kControls = {
 
 } // namespace
 
-const std::vector<ControlSpec>& MainWindowControls() { return kControls; }
+const std::vector<ControlEntry>& MainWindowControls() { return kControls; }
 
 MainLayout StoredMainLayout() {
     MainLayout layout;
-    for (const ControlSpec& c : kControls) layout.emplace(std::string(c.name), c.stored);
+    for (const ControlEntry& c : kControls) layout.emplace(std::string(c.name), c.stored);
     return layout;
 }
 

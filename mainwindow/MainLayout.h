@@ -33,7 +33,7 @@ enum class ControlKind {
     PictureBox, // a drawing surface
 };
 
-struct ControlSpec {
+struct ControlEntry {
     std::string_view name;   // as the program names it, arrays as "Cmd_type(0)"
     std::string_view parent; // "" for the window itself
     ControlKind kind;
@@ -42,7 +42,7 @@ struct ControlSpec {
 };
 
 // Every control of the main window, containers before their children.
-const std::vector<ControlSpec>& MainWindowControls();
+const std::vector<ControlEntry>& MainWindowControls();
 
 using MainLayout = std::map<std::string, TwipsRect, std::less<>>;
 

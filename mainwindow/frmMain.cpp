@@ -49,14 +49,14 @@ constexpr const char* kBoltNames[] = {"M12x4.6", "M16x4.6", "M20x4.6", "M24x4.6"
 constexpr const char* kBoltCounts[] = {"1", "2", "3", "4", "6"};
 constexpr const char* kConnectorSizes[] = {"D50", "D62", "D75", "D95", "D117"};
 
-struct MenuSpec {
+struct MenuEntry {
     const char* name;
     const char* menu; // the drop-down it belongs to, or "" for an entry of the bar itself
     const char* caption;
 };
 
 // The menu bar in order, with the stored captions (the caption tables replace some of them).
-constexpr MenuSpec kMenus[] = {
+constexpr MenuEntry kMenus[] = {
     {"mnufile", "", "&File"},
     {"mnuFileItem(1)", "mnufile", "&Åpne"},
     {"mnuFileItem(2)", "mnufile", "&Lagre"},
@@ -116,11 +116,11 @@ frmMain::~frmMain() = default;
 void frmMain::CreateControls() {
     auto* central = new QWidget(this);
     setCentralWidget(central);
-    for (const ControlSpec& spec : MainWindowControls()) {
-        QWidget* parent = spec.parent.empty() ? central : control(spec.parent);
+    for (const ControlEntry& entry : MainWindowControls()) {
+        QWidget* parent = entry.parent.empty() ? central : control(entry.parent);
         QWidget* w = nullptr;
-        const QString caption = FromUtf8(spec.caption);
-        switch (spec.kind) {
+        const QString caption = FromUtf8(entry.caption);
+        switch (entry.kind) {
         case ControlKind::Frame:
             w = new QGroupBox(caption, parent);
             break;
@@ -149,8 +149,8 @@ void frmMain::CreateControls() {
             w = new PictureBox(parent);
             break;
         }
-        w->setObjectName(FromUtf8(spec.name));
-        controls_.emplace(std::string(spec.name), w);
+        w->setObjectName(FromUtf8(entry.name));
+        controls_.emplace(std::string(entry.name), w);
     }
     // The connector panel lies in front of the input column.
     control("Fra_bulldog")->raise();
@@ -172,7 +172,7 @@ void frmMain::CreateControls() {
 
 void frmMain::CreateMenus() {
     std::map<std::string, QMenu*, std::less<>> dropDowns;
-    for (const MenuSpec& m : kMenus) {
+    for (const MenuEntry& m : kMenus) {
         const std::string_view parent = m.menu;
         QAction* action = nullptr;
         const bool hasEntries = std::string_view(m.name) == "mnufile" || std::string_view(m.name) == "mnuhelp";
@@ -508,9 +508,9 @@ void frmMain::WritefrmInput1() {
 void frmMain::ApplyLayout() {
     const int dpiX = platform_.screen.LogicalDpiX();
     const int dpiY = platform_.screen.LogicalDpiY();
-    for (const ControlSpec& spec : MainWindowControls()) {
-        const TwipsRect& r = layout_.at(std::string(spec.name));
-        QWidget* w = control(spec.name);
+    for (const ControlEntry& entry : MainWindowControls()) {
+        const TwipsRect& r = layout_.at(std::string(entry.name));
+        QWidget* w = control(entry.name);
         w->setGeometry(ToPixels(r.Left, dpiX), ToPixels(r.Top, dpiY), ToPixels(r.Width, dpiX), ToPixels(r.Height, dpiY));
         // A box lower than its font (the project-name box is 1.5 % of the column high) keeps its
         // place and size and writes its text to fit.

@@ -71,9 +71,9 @@ void frmMain::ConnectInputs() {
         return {};
     };
 
-    for (const NumericBox& spec : kNumericBoxes) {
-        QWidget* target = spec.enterTarget ? control(spec.enterTarget) : nullptr;
-        inputs_->Add(textBox(spec.name), target, [this, &spec, inLanguage](QLineEdit& box) {
+    for (const NumericBox& entry : kNumericBoxes) {
+        QWidget* target = entry.enterTarget ? control(entry.enterTarget) : nullptr;
+        inputs_->Add(textBox(entry.name), target, [this, &entry, inLanguage](QLineEdit& box) {
             std::string text = ToUtf8(box.text());
             const float v = ParseNumber(text);
             // A rejected value is never stored: a recalculation that another control starts
@@ -83,17 +83,17 @@ void frmMain::ConnectInputs() {
                 return InputBoxes::Verdict::Reject;
             }
             if (v <= 0) {
-                inputs_->Warn(inLanguage(spec.english, spec.norwegian));
+                inputs_->Warn(inLanguage(entry.english, entry.norwegian));
                 return InputBoxes::Verdict::Reject;
             }
-            if (spec.value == &GlobalParameter::Alpha && v > kLargestAngle) {
+            if (entry.value == &GlobalParameter::Alpha && v > kLargestAngle) {
                 inputs_->Warn(inLanguage("alp > 90 ", "alp > 90 "));
                 return InputBoxes::Verdict::Reject;
             }
             // The load keeps the sense that the option buttons give it.
-            const bool tension = spec.value == &GlobalParameter::LoadP && option("Opt_strekk")->isChecked();
-            g_.*spec.value = tension ? -v : v;
-            box.setText(FromUtf8(FormatMask(v, spec.mask, decimalSeparator_)));
+            const bool tension = entry.value == &GlobalParameter::LoadP && option("Opt_strekk")->isChecked();
+            g_.*entry.value = tension ? -v : v;
+            box.setText(FromUtf8(FormatMask(v, entry.mask, decimalSeparator_)));
             InputBoxes::SetGreen(box, false);
             Recalculate();
             return InputBoxes::Verdict::Accept;

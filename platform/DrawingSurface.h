@@ -47,8 +47,9 @@ public:
     virtual void SetCurrentX(float x) = 0;
     virtual void SetCurrentY(float y) = 0;
 
-    // Font state, kept between prints until changed. Names are those of the original system
-    // ("Tahoma", "Symbol", "Times New Roman", "arial"); see Fonts.h for what they become.
+    // Font state, kept between prints until changed. Names are the typefaces the windows and the
+    // report are designed in ("Tahoma", "Symbol", "Times New Roman", "arial"); see Fonts.h for
+    // the installed families they become.
     virtual std::string FontName() const = 0;
     virtual void SetFontName(std::string_view name) = 0;
     virtual float FontSize() const = 0; // points

@@ -1,7 +1,8 @@
 #pragma once
-// The typefaces the drawing code names are those of the original system. Debian has metric
-// twins for most of them; this maps each name to the installed family and turns text printed in
-// "Symbol" into the Greek letters that font shows for Latin ones.
+// The drawing code names the typefaces the program's windows and report are designed in
+// (Tahoma, Symbol, Times New Roman, Arial). Debian has metric twins for most of them; this maps
+// each name to the installed family and turns text printed in "Symbol" into the Greek letters
+// that font shows for Latin ones.
 
 #include <QFont>
 #include <QString>

@@ -164,7 +164,9 @@ TEST(RecentFiles, OnlyEntriesThatHoldAFileAreShownAndCanBeChosen) {
             const bool holdsFile = entry >= 1 && entry <= 4 && !c.shown.paths[entry - 1].empty();
             const std::optional<std::string> path = RecentFileToOpen(c.shown, entry);
             EXPECT_EQ(path.has_value(), holdsFile) << entry;
-            if (holdsFile) EXPECT_EQ(*path, c.shown.paths[entry - 1]);
+            if (holdsFile) {
+                EXPECT_EQ(*path, c.shown.paths[entry - 1]);
+            }
         }
     }
 }

@@ -109,8 +109,9 @@ TEST(CapacitySectionOnPaper, NoTextRunsIntoTheNextAndLabelsEndBeforeTheirPicture
             const float right = t.x + paper.TextWidth(t.text);
             lines[t.y].emplace_back(t.x, right);
             EXPECT_LE(right, 200) << f.name << ": \"" << t.text << "\" runs off the page";
-            if (t.text.rfind("Rk(", 0) == 0)
+            if (t.text.rfind("Rk(", 0) == 0) {
                 EXPECT_LT(right, 30) << f.name << ": \"" << t.text << "\" runs into its equation picture";
+            }
         }
         paper.SetFontBold(false);
         for (auto& [y, items] : lines) {
