@@ -5,16 +5,13 @@
 // Characters are counted as Unicode code points of the UTF-8 text, so "Halvårslast" is padded
 // to the same width as an ASCII text of that length.
 
+#include "Text1252.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace varnok {
-
-namespace detail {
-// Byte offset just past the first `count` code points of `s` (or s.size()).
-std::size_t Utf8PrefixBytes(std::string_view s, std::size_t count, std::size_t* codePoints);
-} // namespace detail
 
 template <std::size_t N>
 class FixedText {
@@ -34,7 +31,7 @@ public:
 
     void assign(std::string_view s) {
         std::size_t points = 0;
-        const std::size_t bytes = detail::Utf8PrefixBytes(s, N, &points);
+        const std::size_t bytes = Utf8PrefixBytes(s, N, &points);
         text_.assign(s.substr(0, bytes));
         text_.append(N - points, ' ');
     }

@@ -1,5 +1,7 @@
 #include "ReportText.h"
 
+#include "Text1252.h"
+
 namespace varnok {
 
 void PrintAt(DrawingSurface& surface, float x, float y, std::string_view text) {
@@ -34,9 +36,9 @@ std::string_view NorwegianOrEnglish(const GlobalParameter& g, std::string_view e
 
 std::string Characters(std::string_view text, std::size_t first, std::size_t count) {
     if (first < 1) first = 1;
-    const std::size_t begin = detail::Utf8PrefixBytes(text, first - 1, nullptr);
+    const std::size_t begin = Utf8PrefixBytes(text, first - 1, nullptr);
     const std::string_view rest = text.substr(begin);
-    return std::string(rest.substr(0, detail::Utf8PrefixBytes(rest, count, nullptr)));
+    return std::string(rest.substr(0, Utf8PrefixBytes(rest, count, nullptr)));
 }
 
 } // namespace varnok

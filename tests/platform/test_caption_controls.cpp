@@ -80,8 +80,9 @@ TEST(CaptionControls, CaptionsWrapAtWordsWithinTheirWidth) {
         const QSize need = m.caption->WrappedCaptionSize();
         EXPECT_NEAR(need.height(), c.lines * line, c.lines) << c.kind << " " << c.text;
         EXPECT_EQ(m.caption->CaptionFits(), c.fits) << c.kind << " " << c.text;
-        if (c.lines > 0 && std::string_view(c.text) != "Tverrsnittsbrudd")
+        if (c.lines > 0 && std::string_view(c.text) != "Tverrsnittsbrudd") {
             EXPECT_LE(need.width(), m.caption->CaptionArea().width()) << c.kind << " " << c.text;
+        }
     }
 }
 

@@ -1,7 +1,5 @@
 #include "Text1252.h"
 
-#include "FixedText.h"
-
 #include <array>
 #include <cstdint>
 
@@ -72,7 +70,6 @@ char32_t NextCodePoint(std::string_view s, std::size_t& i) {
 
 } // namespace
 
-namespace detail {
 std::size_t Utf8PrefixBytes(std::string_view s, std::size_t count, std::size_t* codePoints) {
     std::size_t i = 0;
     std::size_t n = 0;
@@ -83,7 +80,6 @@ std::size_t Utf8PrefixBytes(std::string_view s, std::size_t count, std::size_t* 
     if (codePoints) *codePoints = n;
     return i;
 }
-} // namespace detail
 
 std::string Utf8From1252(std::string_view bytes) {
     std::string out;

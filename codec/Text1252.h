@@ -2,6 +2,7 @@
 // Texts in files (tables, setup file, project files) are Windows-1252; in memory the program
 // keeps UTF-8. These two conversions are the only place where that difference is handled.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -11,5 +12,10 @@ std::string Utf8From1252(std::string_view bytes);
 
 // Characters that Windows-1252 cannot hold become '?'.
 std::string Utf8To1252(std::string_view utf8);
+
+// Byte offset just past the first `count` code points of the UTF-8 text `s` (or s.size()); the
+// number of code points passed goes to *codePoints when given. A malformed byte counts as one
+// code point, as the two conversions read it.
+std::size_t Utf8PrefixBytes(std::string_view s, std::size_t count, std::size_t* codePoints);
 
 } // namespace varnok
