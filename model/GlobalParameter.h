@@ -96,7 +96,29 @@ struct SpacingDataSet {
     friend bool operator==(const SpacingDataSet&, const SpacingDataSet&) = default;
 };
 
-struct GlobalParameter {
+// The tables block of the connection, as the project file holds it (its items 1 to 6): the setup
+// record, the strength classes and the sections with their selections. The state and what a
+// project file reads into are both made of it, so that opening a file hands over the block whole.
+struct ProjectTables {
+    SetupRecord Setup;
+
+    // Material and section tables; list index = table index
+    std::array<MaterialRecord, kMaterialTableLast + 1> MaterialTable;
+    std::int16_t MaterialIndex = 0;
+    std::int16_t MaterialLast = 0;
+    std::array<ProfileRecord, kProfileTableLast + 1> ProfileTable;
+    std::int16_t Profile1Reserved = 0;
+    std::int16_t Profile1Index = 0;
+    std::int16_t Profile1Last = 0;
+    std::int16_t Profile2Reserved = 0;
+    std::int16_t Profile2Index = 0;
+    std::int16_t Profile2Last = 0;
+
+    friend bool operator==(const ProjectTables&, const ProjectTables&) = default;
+};
+
+// The tables block (ProjectTables) and everything else of the connection.
+struct GlobalParameter : ProjectTables {
     // Program, language and control of the recalculation
     std::string AppPath;
     std::string ProjectFileName;
@@ -112,24 +134,11 @@ struct GlobalParameter {
     Flag ConnectorBoltMismatch = kFalse;
     std::int16_t FileNo = 0;
 
-    // Partial factors in use and the setup file's content
+    // Partial factors in use, copied from the setup record (ProjectTables::Setup)
     float gam_timb = 0;
     float gam_lam = 0;
     float gam_kerto = 0;
     float gam_k_bjelke = 0;
-    SetupRecord Setup;
-
-    // Material and section tables; list index = table index
-    std::array<MaterialRecord, kMaterialTableLast + 1> MaterialTable;
-    std::int16_t MaterialIndex = 0;
-    std::int16_t MaterialLast = 0;
-    std::array<ProfileRecord, kProfileTableLast + 1> ProfileTable;
-    std::int16_t Profile1Reserved = 0;
-    std::int16_t Profile1Index = 0;
-    std::int16_t Profile1Last = 0;
-    std::int16_t Profile2Reserved = 0;
-    std::int16_t Profile2Index = 0;
-    std::int16_t Profile2Last = 0;
 
     // Inputs of the connection
     std::string ProjectText;

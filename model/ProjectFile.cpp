@@ -47,6 +47,11 @@ public:
     template <std::size_t N> void Bytes(const std::array<std::uint8_t, N>& bytes) {
         out_.insert(out_.end(), bytes.begin(), bytes.end());
     }
+    // A field of the record list, by its type.
+    void Field(std::int16_t value) { Int(value); }
+    void Field(float value) { Float(value); }
+    void Field(const std::string& text) { Text(text); }
+    template <std::size_t N> void Field(const FixedText<N>& text) { Fixed(text); }
 
     std::vector<unsigned char> take() { return std::move(out_); }
 
@@ -86,6 +91,10 @@ public:
     template <std::size_t N> void Bytes(std::array<std::uint8_t, N>& bytes) {
         if (const unsigned char* p = Take(N)) std::copy(p, p + N, bytes.begin());
     }
+    void Field(std::int16_t& value) { Int(value); }
+    void Field(float& value) { Float(value); }
+    void Field(std::string& text) { Text(text); }
+    template <std::size_t N> void Field(FixedText<N>& text) { Fixed(text); }
 
 private:
     const unsigned char* Take(std::size_t n) {
@@ -103,10 +112,57 @@ private:
     bool failed_ = false;
 };
 
+// The input fields of the record in file order, each beside the field of the state it is saved
+// from and opened into. The writer, the reader and the record copies both ways walk this one
+// list, so none of them can miss a field or take one out of order.
+template <typename Visit> void ForEachInputField(Visit&& visit) {
+    visit(&InputRecord::ProjectText, &GlobalParameter::ProjectText);
+    visit(&InputRecord::IdentificationText, &GlobalParameter::IdentificationText);
+    visit(&InputRecord::LoadDurationClass, &GlobalParameter::LoadDurationClass);
+    visit(&InputRecord::LoadDurationText, &GlobalParameter::LoadDurationText); // 15 of the state's 20
+    visit(&InputRecord::ServiceClass, &GlobalParameter::ServiceClass);
+    visit(&InputRecord::BoltsOnly, &GlobalParameter::BoltsOnly);
+    visit(&InputRecord::UseConnectors, &GlobalParameter::UseConnectors);
+    visit(&InputRecord::BoltSizeIndex, &GlobalParameter::BoltSizeIndex);
+    visit(&InputRecord::ConnectorIndex, &GlobalParameter::ConnectorIndex);
+    visit(&InputRecord::BoltCountIndex, &GlobalParameter::BoltCountIndex);
+    visit(&InputRecord::StandardSections, &GlobalParameter::StandardSections);
+    visit(&InputRecord::b1, &GlobalParameter::b1);
+    visit(&InputRecord::h1, &GlobalParameter::h1);
+    visit(&InputRecord::b2, &GlobalParameter::b2);
+    visit(&InputRecord::h2, &GlobalParameter::h2);
+    visit(&InputRecord::LoadP, &GlobalParameter::LoadP);
+    visit(&InputRecord::Alpha, &GlobalParameter::Alpha);
+    visit(&InputRecord::ConnectionType, &GlobalParameter::ConnectionType);
+    visit(&InputRecord::Member1Double, &GlobalParameter::Member1Double);
+    visit(&InputRecord::Member2Double, &GlobalParameter::Member2Double);
+    visit(&InputRecord::Member1Single, &GlobalParameter::Member1Single);
+    visit(&InputRecord::Member2Single, &GlobalParameter::Member2Single);
+    visit(&InputRecord::ArrangementLetter, &GlobalParameter::ArrangementLetter);
+    visit(&InputRecord::SpacingIndex, &GlobalParameter::SpacingIndex);
+    visit(&InputRecord::ManualHeOn, &GlobalParameter::ManualHeOn);
+    visit(&InputRecord::ManualHe, &GlobalParameter::ManualHe);
+}
+
+// One field of the record copied to or from the state. A fixed text takes the other's text
+// padded with blanks or cut to its own length.
+void CopyField(std::int16_t& to, std::int16_t from) {
+    to = from;
+}
+void CopyField(float& to, float from) {
+    to = from;
+}
+void CopyField(std::string& to, const std::string& from) {
+    to = from;
+}
+template <std::size_t N, std::size_t M> void CopyField(FixedText<N>& to, const FixedText<M>& from) {
+    to = std::string_view(from);
+}
+
 // The one field list of the file, walked by the writer and by the reader alike, so the two can
-// never disagree on the order. `Project` is a GlobalParameter or a ProjectContents, which name
-// their items the same; const for writing.
-template <typename Io, typename Project, typename Record> void VisitProject(Io& io, Project& p, Record& r) {
+// never disagree on the order. `Tables` is the ProjectTables block of a GlobalParameter or of a
+// ProjectContents; const for writing.
+template <typename Io, typename Tables, typename Record> void VisitProject(Io& io, Tables& p, Record& r) {
     io.Fixed(p.Setup.Language);
     for (auto& line : p.Setup.SetupLines)
         io.Text(line);
@@ -139,32 +195,7 @@ template <typename Io, typename Project, typename Record> void VisitProject(Io& 
     io.Int(p.Profile2Index);
     io.Int(p.Profile2Last);
 
-    io.Text(r.ProjectText);
-    io.Text(r.IdentificationText);
-    io.Int(r.LoadDurationClass);
-    io.Fixed(r.LoadDurationText);
-    io.Int(r.ServiceClass);
-    io.Int(r.BoltsOnly);
-    io.Int(r.UseConnectors);
-    io.Int(r.BoltSizeIndex);
-    io.Int(r.ConnectorIndex);
-    io.Int(r.BoltCountIndex);
-    io.Int(r.StandardSections);
-    io.Float(r.b1);
-    io.Float(r.h1);
-    io.Float(r.b2);
-    io.Float(r.h2);
-    io.Float(r.LoadP);
-    io.Float(r.Alpha);
-    io.Int(r.ConnectionType);
-    io.Int(r.Member1Double);
-    io.Int(r.Member2Double);
-    io.Int(r.Member1Single);
-    io.Int(r.Member2Single);
-    io.Fixed(r.ArrangementLetter);
-    io.Int(r.SpacingIndex);
-    io.Int(r.ManualHeOn);
-    io.Float(r.ManualHe);
+    ForEachInputField([&](auto recordField, auto) { io.Field(r.*recordField); });
     io.Bytes(r.Reserved);
     for (auto& text : r.ReservedTexts)
         io.Text(text);
@@ -263,62 +294,18 @@ std::string_view ProjectReadMessage(ProjectReadResult result) {
 void FillInputRecord(const GlobalParameter& g, const std::string& projectBoxText,
                      const std::string& idBoxText, InputRecord& record) {
     record = InputRecord{};
+    ForEachInputField(
+        [&](auto recordField, auto stateField) { CopyField(record.*recordField, g.*stateField); });
+    // The two texts as their boxes show them, which may not have reached the state yet.
     record.ProjectText = projectBoxText;
     record.IdentificationText = idBoxText;
-    record.LoadDurationClass = g.LoadDurationClass;
-    record.LoadDurationText = g.LoadDurationText.str(); // cut to its first 15 characters
-    record.ServiceClass = g.ServiceClass;
-    record.BoltsOnly = g.BoltsOnly;
-    record.UseConnectors = g.UseConnectors;
-    record.BoltSizeIndex = g.BoltSizeIndex;
-    record.ConnectorIndex = g.ConnectorIndex;
-    record.BoltCountIndex = g.BoltCountIndex;
-    record.StandardSections = g.StandardSections;
-    record.b1 = g.b1;
-    record.h1 = g.h1;
-    record.b2 = g.b2;
-    record.h2 = g.h2;
-    record.LoadP = g.LoadP;
-    record.Alpha = g.Alpha;
-    record.ConnectionType = g.ConnectionType;
-    record.Member1Double = g.Member1Double;
-    record.Member2Double = g.Member2Double;
-    record.Member1Single = g.Member1Single;
-    record.Member2Single = g.Member2Single;
-    record.ArrangementLetter = g.ArrangementLetter.str();
-    record.SpacingIndex = g.SpacingIndex;
-    record.ManualHeOn = g.ManualHeOn;
-    record.ManualHe = g.ManualHe;
 }
 
 void ApplyInputRecord(const InputRecord& record, GlobalParameter& g) {
     g.SuppressRecalc = kTrue;
-    g.ProjectText = record.ProjectText;
-    g.IdentificationText = record.IdentificationText;
-    g.LoadDurationClass = record.LoadDurationClass;
-    g.LoadDurationText = record.LoadDurationText.str(); // the 15 saved characters and five blanks
-    g.ServiceClass = record.ServiceClass;
-    g.BoltsOnly = record.BoltsOnly;
-    g.UseConnectors = record.UseConnectors;
-    g.BoltSizeIndex = record.BoltSizeIndex;
-    g.ConnectorIndex = record.ConnectorIndex;
-    g.BoltCountIndex = record.BoltCountIndex;
-    g.StandardSections = record.StandardSections;
-    g.b1 = record.b1;
-    g.h1 = record.h1;
-    g.b2 = record.b2;
-    g.h2 = record.h2;
-    g.LoadP = record.LoadP;
-    g.Alpha = record.Alpha;
-    g.ConnectionType = record.ConnectionType;
-    g.Member1Double = record.Member1Double;
-    g.Member2Double = record.Member2Double;
-    g.Member1Single = record.Member1Single;
-    g.Member2Single = record.Member2Single;
-    g.ArrangementLetter = record.ArrangementLetter.str();
-    g.SpacingIndex = record.SpacingIndex;
-    g.ManualHeOn = record.ManualHeOn;
-    g.ManualHe = record.ManualHe;
+    // LoadDurationText takes the 15 saved characters and five blanks.
+    ForEachInputField(
+        [&](auto recordField, auto stateField) { CopyField(g.*stateField, record.*recordField); });
     // The connector list's own handler would set the diameter, but it returns at once while
     // SuppressRecalc is True.
     SetConnectorDiameter(g);
@@ -349,20 +336,9 @@ ProjectReadResult OpenProjectFromBytes(GlobalParameter& g, std::span<const unsig
     const ProjectReadResult result = ParseProject(bytes, *contents);
     if (result != ProjectReadResult::Ok) return result;
 
-    ProjectContents& c = *contents;
-    g.Setup = std::move(c.Setup);
-    g.MaterialTable = std::move(c.MaterialTable);
-    g.MaterialIndex = c.MaterialIndex;
-    g.MaterialLast = c.MaterialLast;
-    g.ProfileTable = std::move(c.ProfileTable);
-    g.Profile1Reserved = c.Profile1Reserved;
-    g.Profile1Index = c.Profile1Index;
-    g.Profile1Last = c.Profile1Last;
-    g.Profile2Reserved = c.Profile2Reserved;
-    g.Profile2Index = c.Profile2Index;
-    g.Profile2Last = c.Profile2Last;
+    static_cast<ProjectTables&>(g) = std::move(static_cast<ProjectTables&>(*contents));
     CopySetupRecordToWorking(g);
-    ApplyInputRecord(c.Record, g);
+    ApplyInputRecord(contents->Record, g);
     return ProjectReadResult::Ok;
 }
 

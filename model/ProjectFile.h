@@ -65,19 +65,9 @@ struct InputRecord {
 };
 
 // Everything a project file holds, read into a value of its own so that the state is touched
-// only once the whole file has been read and checked.
-struct ProjectContents {
-    SetupRecord Setup;
-    std::array<MaterialRecord, kMaterialTableLast + 1> MaterialTable;
-    std::int16_t MaterialIndex = 0;
-    std::int16_t MaterialLast = 0;
-    std::array<ProfileRecord, kProfileTableLast + 1> ProfileTable;
-    std::int16_t Profile1Reserved = 0;
-    std::int16_t Profile1Index = 0;
-    std::int16_t Profile1Last = 0;
-    std::int16_t Profile2Reserved = 0;
-    std::int16_t Profile2Index = 0;
-    std::int16_t Profile2Last = 0;
+// only once the whole file has been read and checked: the tables block, as the state has it,
+// and the input record.
+struct ProjectContents : ProjectTables {
     InputRecord Record;
 };
 
