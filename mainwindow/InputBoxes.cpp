@@ -1,6 +1,7 @@
 #include "InputBoxes.h"
 
 #include "Dialogs.h"
+#include "InputChecks.h"
 #include "Presentation.h"
 #include "QtColour.h"
 #include "Text.h"
@@ -32,8 +33,7 @@ void InputBoxes::Warn(std::string_view message) {
 }
 
 void InputBoxes::ReportInputMismatch(std::string_view languageCode) {
-    if (languageCode == "Eng") Warn("Input string mismatch ");
-    if (languageCode == "Nor") Warn("Ikke akseptabel karakter ");
+    Warn(InputMismatchMessage(languageCode));
 }
 
 void InputBoxes::Inform(std::string_view message) {

@@ -6,14 +6,14 @@
 #include "Captions.h"
 #include "EffectiveSplitting.h"
 #include "ExplanationWindows.h"
-#include "Files.h"
-#include "Lookups.h"
 #include "Format.h"
 #include "InputBoxes.h"
+#include "InputChecks.h"
+#include "Lookups.h"
 #include "Platform.h"
 #include "Presentation.h"
-#include "SmallWindows.h"
 #include "QtColour.h"
+#include "SmallWindows.h"
 #include "Text.h"
 
 #include <QAction>
@@ -32,29 +32,23 @@ namespace varnok {
 
 namespace {
 
-// The six numeric design boxes: what each writes, its mask, where Enter goes and its messages.
+// The six numeric design boxes: what each writes, its mask and where Enter goes. What each
+// accepts, and the message of a refusal, is the model's CheckNumberBox.
 struct NumericBox {
     const char* name;
     float GlobalParameter::*value;
     const char* mask;
     const char* enterTarget; // nullptr: no Enter handling
-    const char* english;     // a value <= 0
-    const char* norwegian;
 };
 
 constexpr NumericBox kNumericBoxes[] = {
-    {"Txt_h1", &GlobalParameter::h1, "0.00", "Txt_b1", " h =< 0 ", " h =< 0 "},
-    {"Txt_b1", &GlobalParameter::b1, "0.0", "Txt_h2", "b1 =< 0 ", "b1 = < 0 "},
-    {"Txt_h2", &GlobalParameter::h2, "0.0", "Txt_b2", " h =< 0 ", " h =< 0 "},
-    {"Txt_b2", &GlobalParameter::b2, "0.0", "Pic_Dim", " b < 0 ", " b < 0 "},
-    {"Txt_last", &GlobalParameter::LoadP, "0.00", "Txt_alp", " Load has to be given as a posetiv value > 0  ",
-     "Last må angies som posetiv > 0"},
-    {"Txt_alp", &GlobalParameter::Alpha, "0.00", nullptr, "alp =< 0 ", "alp = < 0 "},
+    {"Txt_h1", &GlobalParameter::h1, "0.00", "Txt_b1"},
+    {"Txt_b1", &GlobalParameter::b1, "0.0", "Txt_h2"},
+    {"Txt_h2", &GlobalParameter::h2, "0.0", "Txt_b2"},
+    {"Txt_b2", &GlobalParameter::b2, "0.0", "Pic_Dim"},
+    {"Txt_last", &GlobalParameter::LoadP, "0.00", "Txt_alp"},
+    {"Txt_alp", &GlobalParameter::Alpha, "0.00", nullptr},
 };
-
-// The angle between load and grain lies in 0 < alpha <= 90 degrees; beyond it the spacing rules,
-// which take cos alpha with its sign, fall below their minimum.
-constexpr float kLargestAngle = 90;
 
 } // namespace
 
@@ -65,31 +59,19 @@ void frmMain::ConnectInputs() {
     inputs_ = new InputBoxes(platform_.messageBoxes, [this] { return g_.SuppressRecalc == kTrue; }, this);
     control("Pic_Dim")->setFocusPolicy(Qt::ClickFocus); // the target of Enter in the last size box
 
-    const auto inLanguage = [this](const char* english, const char* norwegian) -> std::string_view {
-        if (g_.LanguageCode == "Eng") return english;
-        if (g_.LanguageCode == "Nor") return norwegian;
-        return {};
+    // A rejected value is never stored: a recalculation that another control starts meanwhile
+    // keeps computing with the last accepted one.
+    const auto refuse = [this](const InputVerdict& verdict) {
+        inputs_->Warn(verdict.message);
+        return InputBoxes::Verdict::Reject;
     };
 
     for (const NumericBox& entry : kNumericBoxes) {
         QWidget* target = entry.enterTarget ? control(entry.enterTarget) : nullptr;
-        inputs_->Add(textBox(entry.name), target, [this, &entry, inLanguage](QLineEdit& box) {
-            std::string text = ToUtf8(box.text());
-            const float v = ParseNumber(text);
-            // A rejected value is never stored: a recalculation that another control starts
-            // meanwhile keeps computing with the last accepted one.
-            if (!std::isfinite(v)) {
-                inputs_->ReportInputMismatch(g_.LanguageCode);
-                return InputBoxes::Verdict::Reject;
-            }
-            if (v <= 0) {
-                inputs_->Warn(inLanguage(entry.english, entry.norwegian));
-                return InputBoxes::Verdict::Reject;
-            }
-            if (entry.value == &GlobalParameter::Alpha && v > kLargestAngle) {
-                inputs_->Warn(inLanguage("alp > 90 ", "alp > 90 "));
-                return InputBoxes::Verdict::Reject;
-            }
+        inputs_->Add(textBox(entry.name), target, [this, &entry, refuse](QLineEdit& box) {
+            const InputVerdict verdict = CheckNumberBox(entry.name, ToUtf8(box.text()), g_);
+            if (!verdict.accepted) return refuse(verdict);
+            const float v = verdict.value;
             // The load keeps the sense that the option buttons give it.
             const bool tension = entry.value == &GlobalParameter::LoadP && option("Opt_strekk")->isChecked();
             g_.*entry.value = tension ? -v : v;
@@ -100,27 +82,12 @@ void frmMain::ConnectInputs() {
         });
     }
 
-    inputs_->Add(textBox("Txt_man_he"), nullptr, [this, inLanguage](QLineEdit& box) {
-        std::string text = ToUtf8(box.text());
-        const float v = ParseNumber(text);
-        if (!std::isfinite(v)) {
-            inputs_->ReportInputMismatch(g_.LanguageCode);
-            return InputBoxes::Verdict::Reject;
-        }
-        if (v <= 0) {
-            inputs_->Warn(inLanguage(" he < 0.1 ", " he < 0.1 "));
-            return InputBoxes::Verdict::Reject;
-        }
+    inputs_->Add(textBox("Txt_man_he"), nullptr, [this, refuse](QLineEdit& box) {
+        const InputVerdict verdict = CheckNumberBox("Txt_man_he", ToUtf8(box.text()), g_);
+        if (!verdict.accepted) return refuse(verdict);
+        const float v = verdict.value;
         const bool type1 = g_.ConnectionType == 1;
         const float depth = type1 ? g_.h2 : g_.h1;
-        // he = h would divide by zero in the splitting capacity, so the depth itself is refused too.
-        if (v >= depth) {
-            const char* message = type1                    ? " he  >  h  (Undergurt)"
-                                  : g_.ConnectionType == 2 ? " he   >  h  (Overgurt)"
-                                                           : " he   >  h  (Bjelke)";
-            inputs_->Warn(message);
-            return InputBoxes::Verdict::Reject;
-        }
         g_.ManualHe = v;
         g_.he = v;
         box.setText(FromUtf8(FormatMask(v, "0", decimalSeparator_)));

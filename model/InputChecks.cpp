@@ -1,0 +1,79 @@
+#include "InputChecks.h"
+
+#include "Files.h"
+
+#include <cmath>
+#include <string>
+
+namespace varnok {
+
+namespace {
+
+// What a box checks beyond a finite value greater than 0.
+enum class Limit { None, RightAngle, BelowDepth };
+
+struct NumberBoxRule {
+    std::string_view box;
+    std::string_view english; // a value <= 0
+    std::string_view norwegian;
+    Limit limit;
+};
+
+// The messages are the program's own, blanks and spelling included.
+constexpr NumberBoxRule kNumberBoxes[] = {
+    {"Txt_h1", " h =< 0 ", " h =< 0 ", Limit::None},
+    {"Txt_b1", "b1 =< 0 ", "b1 = < 0 ", Limit::None},
+    {"Txt_h2", " h =< 0 ", " h =< 0 ", Limit::None},
+    {"Txt_b2", " b < 0 ", " b < 0 ", Limit::None},
+    {"Txt_last", " Load has to be given as a posetiv value > 0  ", "Last må angies som posetiv > 0",
+     Limit::None},
+    {"Txt_alp", "alp =< 0 ", "alp = < 0 ", Limit::RightAngle},
+    {"Txt_man_he", " he < 0.1 ", " he < 0.1 ", Limit::BelowDepth},
+};
+
+// The angle between load and grain lies in 0 < alpha <= 90 degrees; beyond it the spacing rules,
+// which take cos alpha with its sign, fall below their minimum.
+constexpr float kLargestAngle = 90;
+
+std::string_view InLanguage(std::string_view languageCode, std::string_view english,
+                            std::string_view norwegian) {
+    if (languageCode == "Eng") return english;
+    if (languageCode == "Nor") return norwegian;
+    return {};
+}
+
+InputVerdict Refused(std::string_view message) {
+    return {false, 0, message};
+}
+
+} // namespace
+
+std::string_view InputMismatchMessage(std::string_view languageCode) {
+    return InLanguage(languageCode, "Input string mismatch ", "Ikke akseptabel karakter ");
+}
+
+InputVerdict CheckNumberBox(std::string_view box, std::string_view text, const GlobalParameter& g) {
+    const NumberBoxRule* rule = nullptr;
+    for (const NumberBoxRule& r : kNumberBoxes)
+        if (r.box == box) rule = &r;
+    if (!rule) return Refused({});
+
+    std::string typed(text);
+    const float v = ParseNumber(typed);
+    const std::string_view language = g.LanguageCode;
+    if (!std::isfinite(v)) return Refused(InputMismatchMessage(language));
+    if (v <= 0) return Refused(InLanguage(language, rule->english, rule->norwegian));
+    if (rule->limit == Limit::RightAngle && v > kLargestAngle)
+        return Refused(InLanguage(language, "alp > 90 ", "alp > 90 "));
+    if (rule->limit == Limit::BelowDepth) {
+        const bool type1 = g.ConnectionType == 1;
+        const float depth = type1 ? g.h2 : g.h1;
+        if (v >= depth)
+            return Refused(type1                   ? " he  >  h  (Undergurt)"
+                           : g.ConnectionType == 2 ? " he   >  h  (Overgurt)"
+                                                   : " he   >  h  (Bjelke)");
+    }
+    return {true, v, {}};
+}
+
+} // namespace varnok
