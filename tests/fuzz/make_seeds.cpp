@@ -2,6 +2,7 @@
 // own writer. Run by hand when the file layout changes:
 //   build/bin/make_project_seeds data tests/fuzz/seeds
 #include "Model.h"
+#include "StartedState.h"
 
 #include <filesystem>
 #include <functional>
@@ -85,22 +86,13 @@ int main(int argc, char** argv) {
     const fs::path out = argv[2];
     fs::create_directories(out);
     for (const Seed& seed : kSeeds) {
-        auto g = std::make_unique<GlobalParameter>();
-        g->LanguageCode = "Nor";
-        ReadSetupFile(*g, data);
-        if (*seed.language) g->Setup.Language = seed.language;
-        CopySetupRecordToWorking(*g);
-        ReadMaterialTable(*g, data);
-        ReadProfileTable(*g, data);
-        SetStartValues(*g);
+        auto g = test::StartedState({.dataFolder = data, .setupLanguage = seed.language});
         seed.change(*g);
         if (!CalculateConnection(*g).complete()) {
             std::cerr << seed.name << ": the connection does not calculate\n";
             return 1;
         }
-        InputRecord record;
-        FillInputRecord(*g, g->ProjectText, g->IdentificationText, record);
-        if (!SaveProject(*g, record, out / seed.name)) {
+        if (!SaveProject(*g, test::RecordOf(*g), out / seed.name)) {
             std::cerr << seed.name << ": could not be written\n";
             return 1;
         }

@@ -1,6 +1,7 @@
 #include "FakePlatform.h"
 #include "Model.h"
 #include "ProjectCommands.h"
+#include "StartedState.h"
 
 #include <gtest/gtest.h>
 
@@ -14,25 +15,6 @@ using namespace varnok;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::unique_ptr<GlobalParameter> StartedState(std::string_view language) {
-    auto g = std::make_unique<GlobalParameter>();
-    g->LanguageCode = "Nor";
-    ReadSetupFile(*g, VARNOK_DATA_DIR);
-    g->Setup.Language = language;
-    CopySetupRecordToWorking(*g);
-    ReadMaterialTable(*g, VARNOK_DATA_DIR);
-    ReadProfileTable(*g, VARNOK_DATA_DIR);
-    SetStartValues(*g);
-    CalculateConnection(*g);
-    return g;
-}
-
-InputRecord RecordOf(const GlobalParameter& g) {
-    InputRecord record;
-    FillInputRecord(g, g.ProjectText, g.IdentificationText, record);
-    return record;
-}
 
 std::vector<std::string> Stored(SettingsStore& store) {
     std::vector<std::string> paths;
@@ -50,12 +32,12 @@ protected:
         folder_ = fs::temp_directory_path() / ("varnok-commands-test-" + std::to_string(rd()));
         fs::create_directories(folder_);
         project_ = (folder_ / "Bjelke æøå.vrnkp").string();
-        auto saved = StartedState("Eng");
+        auto saved = test::CalculatedStart("Eng");
         saved->LoadP = -30;
         saved->BoltCountIndex = 2;
-        ASSERT_TRUE(SaveProject(*saved, RecordOf(*saved), PathFromUtf8(project_)));
+        ASSERT_TRUE(SaveProject(*saved, test::RecordOf(*saved), PathFromUtf8(project_)));
 
-        g_ = StartedState("Nor");
+        g_ = test::CalculatedStart("Nor");
         store_.SaveSetting("Varnok", "Recent Files", "RecentFile1", "/p/A.vrnkp");
         store_.SaveSetting("Varnok", "Recent Files", "RecentFile2", project_);
         GetRecentFiles(store_, shown_);
@@ -135,7 +117,7 @@ TEST_F(ProjectCommands, AFailedOpenChangesNothing) {
 
 TEST_F(ProjectCommands, SaveAsNamesTheFileAndPutsItOnTop) {
     const std::string path = (folder_ / "Ny.vrnkp").string();
-    EXPECT_TRUE(SaveProjectAs(*g_, store_, shown_, RecordOf(*g_), path));
+    EXPECT_TRUE(SaveProjectAs(*g_, store_, shown_, test::RecordOf(*g_), path));
     EXPECT_EQ(g_->ProjectFileName, path);
     EXPECT_EQ(Stored(store_), (std::vector<std::string>{path, "/p/A.vrnkp", project_}));
     EXPECT_EQ(shown_.paths[0], path);
@@ -144,14 +126,14 @@ TEST_F(ProjectCommands, SaveAsNamesTheFileAndPutsItOnTop) {
 
 TEST_F(ProjectCommands, AFailedSaveAsChangesNothing) {
     const GlobalParameter before = *g_;
-    EXPECT_FALSE(SaveProjectAs(*g_, store_, shown_, RecordOf(*g_), (folder_ / "gone" / "x.vrnkp").string()));
+    EXPECT_FALSE(SaveProjectAs(*g_, store_, shown_, test::RecordOf(*g_), (folder_ / "gone" / "x.vrnkp").string()));
     ExpectNothingChanged(before);
 }
 
 TEST_F(ProjectCommands, SaveBeforeAnyNameWritesTheStartNameIntoTheCurrentFolder) {
     const fs::path previous = fs::current_path();
     fs::current_path(folder_);
-    const bool saved = SaveProjectFile(*g_, RecordOf(*g_));
+    const bool saved = SaveProjectFile(*g_, test::RecordOf(*g_));
     fs::current_path(previous);
     EXPECT_TRUE(saved);
     EXPECT_EQ(g_->ProjectFileName, "Ny Fil");

@@ -1,28 +1,20 @@
 #include "Model.h"
+#include "StartedState.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <memory>
 #include <random>
 
 using namespace varnok;
-namespace fs = std::filesystem;
 
 namespace {
 
-// The program's start: shipped files, start values, in the given language.
+// The program's start in the given language, with the recalculation held as while the window
+// fills its controls.
 std::unique_ptr<GlobalParameter> StartedConnection(const char* language) {
-    auto g = std::make_unique<GlobalParameter>();
-    const fs::path data = VARNOK_DATA_DIR;
-    g->LanguageCode = "Nor";
-    ReadSetupFile(*g, data);
-    CopySetupRecordToWorking(*g);
-    g->LanguageCode = language;
-    ReadMaterialTable(*g, data);
-    ReadProfileTable(*g, data);
-    SetStartValues(*g);
+    auto g = test::StartedState({.language = language});
     g->SuppressRecalc = kTrue;
     return g;
 }

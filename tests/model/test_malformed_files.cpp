@@ -2,6 +2,7 @@
 // must start the model without an exception, leave no value in the state that is not a finite
 // number, and the project saved from that state must open again to the same state.
 #include "Model.h"
+#include "StartedState.h"
 
 #include <gtest/gtest.h>
 
@@ -174,17 +175,6 @@ bool TablesAndFactorsFinite(const GlobalParameter& g) {
     return true;
 }
 
-// The program's start on a folder: setup, tables, start values and the first recalculation.
-RunResult Start(GlobalParameter& g, const fs::path& folder) {
-    g.LanguageCode = "Nor";
-    g.SuppressRecalc = kTrue;
-    ReadSetupFile(g, folder);
-    CopySetupRecordToWorking(g);
-    ReadMaterialTable(g, folder);
-    ReadProfileTable(g, folder);
-    SetStartValues(g);
-    return CalculateConnection(g);
-}
 
 class MalformedDataFiles : public ::testing::Test {
 protected:
@@ -218,10 +208,13 @@ TEST_F(MalformedDataFiles, StartWithoutExceptionLeaveOnlyFiniteValuesAndSaveOpen
     for (const MalformedCase& c : Cases()) {
         SCOPED_TRACE(c.what);
         Lay(c);
-        auto g = std::make_unique<GlobalParameter>();
+        std::unique_ptr<GlobalParameter> g;
         RunResult run;
         try {
-            run = Start(*g, folder_);
+            // The program's start on the folder and its first recalculation.
+            g = test::StartedState({.dataFolder = folder_});
+            g->SuppressRecalc = kTrue;
+            run = CalculateConnection(*g);
         } catch (const std::exception& e) {
             ADD_FAILURE() << "the start threw: " << e.what();
             continue;

@@ -1,39 +1,22 @@
 #include "Model.h"
+#include "ProjectBytes.h"
+#include "StartedState.h"
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <limits>
 #include <memory>
 #include <random>
 #include <span>
 
 using namespace varnok;
+using namespace varnok::test;
 namespace fs = std::filesystem;
 
 namespace {
-
-using Bytes = std::vector<unsigned char>;
-
-// The state as the program has it after its start: shipped setup file and tables, start values
-// and one recalculation. `language` replaces the setup file's language when given.
-std::unique_ptr<GlobalParameter> StartedState(std::string_view language = {}) {
-    auto g = std::make_unique<GlobalParameter>();
-    g->LanguageCode = "Nor";
-    ReadSetupFile(*g, VARNOK_DATA_DIR);
-    if (!language.empty()) g->Setup.Language = language;
-    CopySetupRecordToWorking(*g);
-    ReadMaterialTable(*g, VARNOK_DATA_DIR);
-    ReadProfileTable(*g, VARNOK_DATA_DIR);
-    SetStartValues(*g);
-    CalculateConnection(*g);
-    return g;
-}
 
 // English, connectors D95 with six bolts in pattern a, member 2 doubled, typed sizes, tension,
 // a typed he and texts with Norwegian letters and the euro sign.
@@ -69,22 +52,6 @@ void ChangeEveryInput(GlobalParameter& g) {
     g.Profile2Index = 2;
 }
 
-InputRecord RecordOf(const GlobalParameter& g) {
-    InputRecord record;
-    FillInputRecord(g, g.ProjectText, g.IdentificationText, record);
-    return record;
-}
-
-Bytes ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-void WriteFile(const fs::path& file, const Bytes& bytes) {
-    std::ofstream out(file, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
 // A fresh folder per test, removed afterwards.
 class ProjectFileTest : public ::testing::Test {
 protected:
@@ -95,33 +62,6 @@ protected:
     }
     void TearDown() override { fs::remove_all(folder_); }
     fs::path folder_;
-};
-
-// Writes the file layout by hand, little-endian, one field at a time; texts are given as their
-// Windows-1252 bytes.
-class FileBuilder {
-public:
-    void I16(int value) {
-        const auto u = static_cast<std::uint16_t>(value);
-        bytes.push_back(u & 0xFF);
-        bytes.push_back(u >> 8);
-    }
-    void F32(float value) {
-        const auto u = std::bit_cast<std::uint32_t>(value);
-        for (int shift = 0; shift < 32; shift += 8)
-            bytes.push_back((u >> shift) & 0xFF);
-    }
-    void Text(std::string_view cp1252) {
-        I16(static_cast<int>(cp1252.size()));
-        bytes.insert(bytes.end(), cp1252.begin(), cp1252.end());
-    }
-    void Fixed(std::string_view cp1252, std::size_t n) {
-        ASSERT_EQ(cp1252.size(), n);
-        bytes.insert(bytes.end(), cp1252.begin(), cp1252.end());
-    }
-    void Zeros(std::size_t n) { bytes.insert(bytes.end(), n, 0); }
-    std::size_t size() const { return bytes.size(); }
-    Bytes bytes;
 };
 
 void EmptyMaterial(FileBuilder& b) {
@@ -270,25 +210,6 @@ Offsets OffsetsOf(const GlobalParameter& g) {
     return o;
 }
 
-int Read16(const Bytes& bytes, std::size_t at) {
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(bytes[at] | (bytes[at + 1] << 8)));
-}
-float ReadFloat(const Bytes& bytes, std::size_t at) {
-    std::uint32_t u = 0;
-    for (int k = 3; k >= 0; --k)
-        u = (u << 8) | bytes[at + k];
-    return std::bit_cast<float>(u);
-}
-void Write16(Bytes& bytes, std::size_t at, int value) {
-    bytes[at] = static_cast<std::uint16_t>(value) & 0xFF;
-    bytes[at + 1] = static_cast<std::uint16_t>(value) >> 8;
-}
-void WriteFloat(Bytes& bytes, std::size_t at, float value) {
-    const auto u = std::bit_cast<std::uint32_t>(value);
-    for (int k = 0; k < 4; ++k)
-        bytes[at + k] = (u >> (8 * k)) & 0xFF;
-}
-
 } // namespace
 
 TEST(ProjectFileLayout, AHandBuiltFileOpensToItsState) {
@@ -296,7 +217,7 @@ TEST(ProjectFileLayout, AHandBuiltFileOpensToItsState) {
     const std::size_t texts = 26 + 8 + 7 + 39 + 3 + 1 + 5 + 1 + 1 + 6 + 1 + 17 + 1 + 6 + 1 + 10 + 12;
     EXPECT_EQ(file.size(), kProjectFileBaseSize + texts);
 
-    auto g = StartedState("Nor");
+    auto g = CalculatedStart("Nor");
     ASSERT_EQ(OpenProjectFromBytes(*g, file), ProjectReadResult::Ok);
 
     EXPECT_EQ(g->LanguageCode, "Eng");
@@ -360,20 +281,20 @@ TEST(ProjectFileLayout, AHandBuiltFileOpensToItsState) {
 }
 
 TEST(ProjectFileLayout, BoltsOnlyFollowsTheFastenerSystemWhateverTheFileHeld) {
-    auto g = StartedState();
+    auto g = CalculatedStart();
     ASSERT_EQ(OpenProjectFromBytes(*g, HandBuiltFile(-1)), ProjectReadResult::Ok);
     EXPECT_EQ(g->UseConnectors, kTrue);
     EXPECT_EQ(g->BoltsOnly, kFalse);
 }
 
 TEST(ProjectFileLayout, TheRecordHoldsTheFirst15CharactersOfTheLoadDurationText) {
-    auto g = StartedState("Eng");
+    auto g = CalculatedStart("Eng");
     g->LoadDurationClass = 3;
     CalculateConnection(*g);
     ASSERT_EQ(g->LoadDurationText, "Medium term action  ");
     EXPECT_EQ(RecordOf(*g).LoadDurationText, "Medium term act");
 
-    auto opened = StartedState("Nor");
+    auto opened = CalculatedStart("Nor");
     ASSERT_EQ(OpenProjectFromBytes(*opened, SerializeProject(*g, RecordOf(*g))), ProjectReadResult::Ok);
     EXPECT_EQ(opened->LoadDurationText, "Medium term act     ");
     CalculateConnection(*opened); // writes the whole name again
@@ -381,7 +302,7 @@ TEST(ProjectFileLayout, TheRecordHoldsTheFirst15CharactersOfTheLoadDurationText)
 }
 
 TEST(ProjectFileLayout, TheRecordTakesTheProjectTextsFromTheBoxes) {
-    auto g = StartedState();
+    auto g = CalculatedStart();
     InputRecord record;
     FillInputRecord(*g, "Typed, not yet left", "Id box", record);
     EXPECT_EQ(record.ProjectText, "Typed, not yet left");
@@ -391,7 +312,7 @@ TEST(ProjectFileLayout, TheRecordTakesTheProjectTextsFromTheBoxes) {
 }
 
 TEST(ProjectFileLayout, ATextTooLongForItsCountIsCutToFit) {
-    auto g = StartedState();
+    auto g = CalculatedStart();
     g->ProjectText = std::string(70000, 'x');
     g->IdentificationText.clear();
     for (int i = 0; i < 40000; ++i)
@@ -401,7 +322,7 @@ TEST(ProjectFileLayout, ATextTooLongForItsCountIsCutToFit) {
     EXPECT_EQ(Read16(file, o.record) & 0xFFFF, 0xFFFF);
     EXPECT_EQ(Read16(file, o.record + 2 + 0xFFFF) & 0xFFFF, 40000);
 
-    auto opened = StartedState();
+    auto opened = CalculatedStart();
     ASSERT_EQ(OpenProjectFromBytes(*opened, file), ProjectReadResult::Ok);
     EXPECT_EQ(opened->ProjectText, std::string(0xFFFF, 'x'));
     EXPECT_EQ(opened->IdentificationText, g->IdentificationText);
@@ -410,7 +331,7 @@ TEST(ProjectFileLayout, ATextTooLongForItsCountIsCutToFit) {
 TEST(ProjectFileLayout, ConnectorDiameterByConnector) {
     const float expected_mm[] = {48, 62, 75, 95, 117}; // 48 for the D50 in the spacing rules
     for (int index = 0; index < 5; ++index) {
-        auto g = StartedState();
+        auto g = CalculatedStart();
         InputRecord record = RecordOf(*g);
         record.ConnectorIndex = static_cast<std::int16_t>(index);
         ApplyInputRecord(record, *g);
@@ -419,16 +340,16 @@ TEST(ProjectFileLayout, ConnectorDiameterByConnector) {
 }
 
 TEST(ProjectFileLayout, BytesAfterTheLastItemAreIgnored) {
-    auto g = StartedState();
+    auto g = CalculatedStart();
     Bytes file = HandBuiltFile();
     file.insert(file.end(), {0xFF, 0xFF, 0x01, 0x02, 0x03});
     EXPECT_EQ(OpenProjectFromBytes(*g, file), ProjectReadResult::Ok);
 }
 
 TEST(ProjectFileLayout, ALanguageNeverSetIsKept) {
-    auto g = StartedState();
+    auto g = CalculatedStart();
     g->Setup.Language = FixedText<3>{}; // three NUL characters, as without a setup file
-    auto opened = StartedState("Eng");
+    auto opened = CalculatedStart("Eng");
     ASSERT_EQ(OpenProjectFromBytes(*opened, SerializeProject(*g, RecordOf(*g))), ProjectReadResult::Ok);
     EXPECT_EQ(opened->LanguageCode, std::string(3, '\0'));
     EXPECT_FALSE(opened->LanguageCode == "Eng");
@@ -449,7 +370,7 @@ TEST_F(ProjectFileTest, SaveOpenSaveGivesTheSameBytesAndTheSameConnection) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto g = StartedState(c.language);
+        auto g = CalculatedStart(c.language);
         if (c.changeInputs) {
             ChangeEveryInput(*g);
             ASSERT_TRUE(CalculateConnection(*g).complete());
@@ -459,12 +380,12 @@ TEST_F(ProjectFileTest, SaveOpenSaveGivesTheSameBytesAndTheSameConnection) {
         ASSERT_TRUE(SaveProject(*g, RecordOf(*g), first));
 
         // Opened into a state that differs in language and inputs.
-        auto opened = StartedState(std::string_view(c.language) == "Eng" ? "Nor" : "Eng");
+        auto opened = CalculatedStart(std::string_view(c.language) == "Eng" ? "Nor" : "Eng");
         opened->LoadP = 99;
         opened->ConnectionType = 3;
         ASSERT_EQ(OpenProject(*opened, first), ProjectReadResult::Ok);
         ASSERT_TRUE(SaveProject(*opened, RecordOf(*opened), second));
-        EXPECT_EQ(ReadFile(first), ReadFile(second));
+        EXPECT_EQ(ReadFileBytes(first), ReadFileBytes(second));
 
         EXPECT_TRUE(CalculateConnection(*opened).complete());
         opened->ProjectFileName = g->ProjectFileName; // not part of the file
@@ -473,11 +394,11 @@ TEST_F(ProjectFileTest, SaveOpenSaveGivesTheSameBytesAndTheSameConnection) {
 }
 
 TEST_F(ProjectFileTest, EveryCutOfAValidFileIsRefusedAndChangesNothing) {
-    auto saved = StartedState("Eng");
+    auto saved = CalculatedStart("Eng");
     ChangeEveryInput(*saved);
     const Bytes file = SerializeProject(*saved, RecordOf(*saved));
 
-    auto g = StartedState("Nor");
+    auto g = CalculatedStart("Nor");
     const GlobalParameter before = *g;
     for (std::size_t size = 0; size < file.size(); ++size) {
         const std::span<const unsigned char> cut(file.data(), size);
@@ -486,14 +407,14 @@ TEST_F(ProjectFileTest, EveryCutOfAValidFileIsRefusedAndChangesNothing) {
     }
     // And through a file on disk, cut inside the last item.
     const fs::path path = folder_ / "cut.vrnkp";
-    WriteFile(path, Bytes(file.begin(), file.end() - 1));
+    WriteFileBytes(path, Bytes(file.begin(), file.end() - 1));
     EXPECT_EQ(OpenProject(*g, path), ProjectReadResult::Incompatible);
     EXPECT_TRUE(*g == before);
     EXPECT_EQ(OpenProjectFromBytes(*g, file), ProjectReadResult::Ok);
 }
 
 TEST(ProjectFileRead, CorruptedFieldsAreRefusedAndChangeNothing) {
-    auto saved = StartedState("Eng");
+    auto saved = CalculatedStart("Eng");
     const Bytes file = SerializeProject(*saved, RecordOf(*saved));
     const Offsets o = OffsetsOf(*saved);
     const float nan = std::numeric_limits<float>::quiet_NaN();
@@ -536,7 +457,7 @@ TEST(ProjectFileRead, CorruptedFieldsAreRefusedAndChangeNothing) {
         {"member 1 single and doubled", f + 57, 0, -1},
         {"member 2 neither single nor doubled", f + 63, -1, 0},
     };
-    auto g = StartedState("Nor");
+    auto g = CalculatedStart("Nor");
     const GlobalParameter before = *g;
     for (const IntCase& c : intCases) {
         Bytes bad = file;
@@ -608,7 +529,7 @@ TEST_F(ProjectFileTest, OpenReportsWhyAFileCouldNotBeRead) {
         {"an empty name", fs::path(), ProjectReadResult::FileNotFound, " Can't find file "},
         {"a folder", folder_ / "folder.vrnkp", ProjectReadResult::ReadFailed, ""},
     };
-    auto g = StartedState();
+    auto g = CalculatedStart();
     const GlobalParameter before = *g;
     for (const Case& c : cases) {
         const ProjectReadResult result = OpenProject(*g, c.path);
@@ -620,13 +541,13 @@ TEST_F(ProjectFileTest, OpenReportsWhyAFileCouldNotBeRead) {
 }
 
 TEST_F(ProjectFileTest, TheRecalculationAfterAnOpenClearsSuppressRecalcEvenWhenItStops) {
-    auto saved = StartedState();
+    auto saved = CalculatedStart();
     saved->StandardSections = kFalse;
     saved->b1 = 0; // a typed size of 0 stops the run before its end
     const fs::path path = folder_ / "zero.vrnkp";
     ASSERT_TRUE(SaveProject(*saved, RecordOf(*saved), path));
 
-    auto g = StartedState();
+    auto g = CalculatedStart();
     ASSERT_EQ(OpenProject(*g, path), ProjectReadResult::Ok);
     EXPECT_EQ(g->SuppressRecalc, kTrue);
     EXPECT_FALSE(CalculateConnection(*g).complete());
@@ -634,24 +555,24 @@ TEST_F(ProjectFileTest, TheRecalculationAfterAnOpenClearsSuppressRecalcEvenWhenI
 }
 
 TEST_F(ProjectFileTest, SavingReplacesTheWholeFileAndLeavesNoTemporary) {
-    auto g = StartedState();
+    auto g = CalculatedStart();
     const fs::path path = folder_ / "p.vrnkp";
-    WriteFile(path, Bytes(30000, 0xAA)); // an older, longer file
+    WriteFileBytes(path, Bytes(30000, 0xAA)); // an older, longer file
     ASSERT_TRUE(SaveProject(*g, RecordOf(*g), path));
-    EXPECT_EQ(ReadFile(path), SerializeProject(*g, RecordOf(*g)));
+    EXPECT_EQ(ReadFileBytes(path), SerializeProject(*g, RecordOf(*g)));
     EXPECT_FALSE(fs::exists(folder_ / "p.vrnkp.tmp"));
 }
 
 TEST_F(ProjectFileTest, AFailedSaveIsReportedAndLeavesTheOldFile) {
-    auto g = StartedState();
+    auto g = CalculatedStart();
     const Bytes old = {1, 2, 3};
 
     // The temporary file cannot be written: a folder has its name.
     const fs::path blocked = folder_ / "blocked.vrnkp";
-    WriteFile(blocked, old);
+    WriteFileBytes(blocked, old);
     fs::create_directories(folder_ / "blocked.vrnkp.tmp");
     EXPECT_FALSE(SaveProject(*g, RecordOf(*g), blocked));
-    EXPECT_EQ(ReadFile(blocked), old);
+    EXPECT_EQ(ReadFileBytes(blocked), old);
     EXPECT_TRUE(fs::is_directory(folder_ / "blocked.vrnkp.tmp"));
 
     // The target is a folder: the complete temporary cannot replace it and is removed.
@@ -669,8 +590,8 @@ TEST(ProjectFileSeeds, TheCommittedFilesStillOpenAndSaveToTheSameBytes) {
     int count = 0;
     for (const auto& entry : fs::directory_iterator(VARNOK_PROJECT_SEEDS)) {
         SCOPED_TRACE(entry.path().filename().string());
-        const Bytes file = ReadFile(entry.path());
-        auto g = StartedState();
+        const Bytes file = ReadFileBytes(entry.path());
+        auto g = CalculatedStart();
         ASSERT_EQ(OpenProjectFromBytes(*g, file), ProjectReadResult::Ok);
         EXPECT_EQ(SerializeProject(*g, RecordOf(*g)), file);
         EXPECT_TRUE(CalculateConnection(*g).complete());

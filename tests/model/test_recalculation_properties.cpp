@@ -6,6 +6,7 @@
 //    state that never ran, leaves every field of the state the same;
 //  - a run that did not complete shows no result in green.
 #include "Model.h"
+#include "StartedState.h"
 
 #include <gtest/gtest.h>
 
@@ -221,14 +222,7 @@ std::string Describe(const Inputs& x) {
 
 // The program's start from the shipped files, with the extreme rows added to both tables.
 std::unique_ptr<GlobalParameter> StartedWithExtremeRows() {
-    auto g = std::make_unique<GlobalParameter>();
-    const std::filesystem::path data = VARNOK_DATA_DIR;
-    g->LanguageCode = "Nor";
-    ReadSetupFile(*g, data);
-    CopySetupRecordToWorking(*g);
-    ReadMaterialTable(*g, data);
-    ReadProfileTable(*g, data);
-    SetStartValues(*g);
+    auto g = test::StartedState();
     struct MaterialRow {
         const char* type;
         float fc90k, dens;

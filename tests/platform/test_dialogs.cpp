@@ -3,9 +3,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -13,18 +16,39 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 using namespace varnok;
 
 namespace {
 
-// Runs check on the modal dialog that the next call opens, then closes it.
+// Runs check on the modal dialog that the next call opens, then closes it if check has not: an
+// assertion that fails inside check returns from it early, and the dialog must not then wait
+// for ever. A dialog that does not turn up within a few seconds fails the test.
 void OnNextModal(std::function<void(QWidget*)> check) {
-    QTimer::singleShot(0, [check = std::move(check)] {
+    auto* poll = new QTimer;
+    poll->setInterval(5);
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    QObject::connect(poll, &QTimer::timeout, [poll, clock, check = std::move(check)] {
         QWidget* modal = QApplication::activeModalWidget();
-        ASSERT_NE(modal, nullptr);
-        check(modal);
+        if (!modal) {
+            if (clock->elapsed() < 5000) return;
+            ADD_FAILURE() << "no modal dialog opened";
+        } else {
+            QPointer<QWidget> open = modal;
+            check(modal);
+            if (open && open->isVisible()) {
+                if (auto* dialog = qobject_cast<QDialog*>(open.data()))
+                    dialog->reject();
+                else
+                    open->close();
+            }
+        }
+        poll->stop();
+        poll->deleteLater();
     });
+    poll->start();
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "ReportFixtures.h"
 
+#include "StartedState.h"
+
 #include "Calculate.h"
 #include "Files.h"
 #include "PrintMain.h"
@@ -21,15 +23,10 @@ namespace varnok::test {
 namespace {
 
 std::unique_ptr<GlobalParameter> Started(const char* language, bool connectors) {
-    auto g = std::make_unique<GlobalParameter>();
-    const std::filesystem::path data = VARNOK_DATA_DIR;
-    EXPECT_TRUE(ReadMaterialTable(*g, data));
-    EXPECT_TRUE(ReadProfileTable(*g, data, '.'));
-    EXPECT_TRUE(ReadSetupFile(*g, data));
-    CopySetupRecordToWorking(*g);
-    g->LanguageCode = language;
+    bool filesRead = false;
+    auto g = StartedState({.language = language}, &filesRead);
+    EXPECT_TRUE(filesRead);
     const bool english = g->LanguageCode == "Eng";
-    SetStartValues(*g);
     // What the caption procedures of the language set.
     g->AboutDescription = english ? "Calculation of bolts according to Eurocode 5"
                                   : "Beregning av bolteforbindelser ifølge Eurocode 5";

@@ -5,6 +5,7 @@
 #include "CapacitySection.h"
 #include "Model.h"
 #include "RecordingSurface.h"
+#include "StartedState.h"
 
 #include <gtest/gtest.h>
 
@@ -66,15 +67,7 @@ inline std::vector<PrintedText> TextsStartingWith(const RecordingSurface& page, 
 // gamma M 1.3 from the start values and the setup file.
 inline std::unique_ptr<GlobalParameter> WorkedExampleRun(std::string_view language, bool doubled,
                                                          bool connectors = false) {
-    auto g = std::make_unique<GlobalParameter>();
-    const std::filesystem::path data = VARNOK_DATA_DIR;
-    g->LanguageCode = "Nor";
-    ReadSetupFile(*g, data);
-    CopySetupRecordToWorking(*g);
-    g->LanguageCode = language;
-    ReadMaterialTable(*g, data);
-    ReadProfileTable(*g, data);
-    SetStartValues(*g);
+    auto g = test::StartedState({.language = language});
     for (std::int16_t i = 0; i <= g->MaterialLast; ++i)
         if (g->MaterialTable[i].Id == "C24") g->MaterialIndex = i; // 350 kg/m³, fc90k 2.5
     g->BoltSizeIndex = 6;                                          // M20 8.8

@@ -6,6 +6,7 @@
 #include "Layouts.h"
 #include "Model.h"
 #include "RecordingSurface.h"
+#include "StartedState.h"
 
 #include <gtest/gtest.h>
 
@@ -120,15 +121,7 @@ inline std::string LayoutKey(int index) {
 inline std::unique_ptr<varnok::GlobalParameter>
 ConnectionWithConnectors(int index, float load_kN, const char* language, float h1, float h2) {
     using namespace varnok;
-    auto g = std::make_unique<GlobalParameter>();
-    const std::filesystem::path data = VARNOK_DATA_DIR;
-    g->LanguageCode = "Nor";
-    ReadSetupFile(*g, data);
-    CopySetupRecordToWorking(*g);
-    g->LanguageCode = language;
-    ReadMaterialTable(*g, data);
-    ReadProfileTable(*g, data);
-    SetStartValues(*g);
+    auto g = test::StartedState({.language = language});
     const Layout& l = kLayouts[static_cast<std::size_t>(index)];
     g->StandardSections = kFalse;
     g->b1 = 48;
