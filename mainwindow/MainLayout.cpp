@@ -181,198 +181,270 @@ double StartWindowWidthTwips(int dpiX) {
 
 double StartWindowHeightTwips(int dpiY) { return dpiY / 96.0 * 0.965 * 768.0 * (1440.0 / dpiY); }
 
-void PlaceMainWindowControls(MainLayout& L, double W, double H) {
-    auto at = [&](std::string_view name) -> TwipsRect& { return L.find(name)->second; };
-    const auto place = [&](std::string_view name, double left, double top, double width, double height) {
+namespace {
+
+// Access to the layout while it is placed: a control's rectangle, a new rectangle for it, or a
+// new top-left corner that keeps its size.
+class Placer {
+public:
+    explicit Placer(MainLayout& layout) : layout_(layout) {}
+    TwipsRect& at(std::string_view name) { return layout_.find(name)->second; }
+    void place(std::string_view name, double left, double top, double width, double height) {
         at(name) = {left, top, width, height};
-    };
-    const auto move = [&](std::string_view name, double left, double top) {
+    }
+    void move(std::string_view name, double left, double top) {
         at(name).Left = left;
         at(name).Top = top;
-    };
+    }
 
-    // Window level: the input column; the connector panel follows the bolt panel below.
-    place("fra_input", 0.005 * W, 0, 0.45 * W, 0.93 * H);
-    const TwipsRect in = at("fra_input");
+private:
+    MainLayout& layout_;
+};
+
+// The panels of the input column, top to bottom, in proportion to the column `in`.
+
+// Project name and identification.
+void PlaceHeader(Placer& L, const TwipsRect& in) {
     const double w = in.Width, h = in.Height;
+    L.move("lbl_prosjekt", 0.02 * w, 0.02 * h);
+    L.place("txtprosjekt", 0.02 * w, 0.04 * h, 0.79 * w, 0.015 * h);
+    L.move("lblid", 0.02 * w, L.at("txtprosjekt").Bottom());
+    L.place("txtid", 0.02 * w, L.at("lblid").Bottom() + 50, 0.79 * w, 0.02 * h);
+}
 
-    // Header
-    move("lbl_prosjekt", 0.02 * w, 0.02 * h);
-    place("txtprosjekt", 0.02 * w, 0.04 * h, 0.79 * w, 0.015 * h);
-    move("lblid", 0.02 * w, at("txtprosjekt").Bottom());
-    place("txtid", 0.02 * w, at("lblid").Bottom() + 50, 0.79 * w, 0.02 * h);
+// The choice of fastener system, the bolt panel and the connector panel beside it.
+void PlaceFastenerPanels(Placer& L, const TwipsRect& in) {
+    const double w = in.Width, h = in.Height;
+    L.place("Fra_valg_bolt_bulldog", 0.02 * w, L.at("txtid").Bottom() + 50, 0.25 * w, 0.11 * h);
+    L.at("Opt_bolt_bulldog(1)").Width = 0.9 * L.at("Fra_valg_bolt_bulldog").Width;
+    {
+        const TwipsRect v = L.at("Fra_valg_bolt_bulldog");
+        L.place("Fra_bolter", v.Right() + 50, v.Top, 0.27 * w, v.Height);
+    }
+    {
+        const TwipsRect b = L.at("Fra_bolter");
+        L.place("Fra_bulldog", b.Right() + 100, b.Top, 0.44 * w, b.Height);
+        const TwipsRect f = L.at("Fra_bulldog");
+        L.place("Comb_bulldog", 0.05 * f.Width, 0.23 * f.Height, 1.1 * L.at("Comb_bolter").Width,
+                L.at("Comb_bulldog").Height);
+        L.move("Lbl_bulldog1", L.at("Comb_bulldog").Left, L.at("Comb_bulldog").Bottom() + 50);
+        L.move("Lbl_bulldog2", L.at("Lbl_bulldog1").Right() + 20, L.at("Lbl_bulldog1").Top);
+    }
+}
 
-    // Fasteners, bolt and connector panels
-    place("Fra_valg_bolt_bulldog", 0.02 * w, at("txtid").Bottom() + 50, 0.25 * w, 0.11 * h);
-    at("Opt_bolt_bulldog(1)").Width = 0.9 * at("Fra_valg_bolt_bulldog").Width;
-    {
-        const TwipsRect v = at("Fra_valg_bolt_bulldog");
-        place("Fra_bolter", v.Right() + 50, v.Top, 0.27 * w, v.Height);
+// The material, the standard or typed member sizes and the two size pictures.
+void PlaceMaterialAndSizes(Placer& L, const TwipsRect& in) {
+    const double w = in.Width, h = in.Height;
+    L.place("Fra_material", L.at("Fra_valg_bolt_bulldog").Left, L.at("Fra_bolter").Bottom(), 0.97 * w,
+            0.07 * h);
+    L.place("Fra_dim_main", L.at("Fra_material").Left, L.at("Fra_material").Bottom() + 40, 0.97 * w,
+            0.17 * h);
+    const TwipsRect d = L.at("Fra_dim_main");
+    L.place("Fra_standard", 0.18 * d.Width, 0.07 * d.Height, 0.24 * d.Width, 0.89 * d.Height);
+    const TwipsRect s = L.at("Fra_standard");
+    L.place("Fra_b1_h1", 0.06 * s.Width, 0.12 * s.Height, 0.89 * s.Width, 0.4 * s.Height);
+    L.place("Fra_b2_h2", 0.06 * s.Width, 0.53 * s.Height, 0.89 * s.Width, 0.42 * s.Height);
+    L.place("Fra_valgfri", 0.43 * d.Width, s.Top, L.at("Fra_valgfri").Width, s.Height);
+    const TwipsRect v = L.at("Fra_valgfri");
+    L.place("Pic_Dim", 0.03 * v.Width, 0.15 * v.Height, 0.95 * v.Width, 0.8 * v.Height);
+    const TwipsRect p = L.at("Pic_Dim");
+    L.place("Fra_dim_1", 0.02 * p.Width, 0.005 * p.Height, 0.48 * p.Width, 0.96 * p.Height);
+    const TwipsRect d1 = L.at("Fra_dim_1");
+    L.place("Pic_dim_1", 0.05 * d1.Width, 0.15 * d1.Height, 0.9 * d1.Width, 0.8 * d1.Height);
+    L.place("Fra_dim_2", d1.Right() + 25, d1.Top, d1.Width, d1.Height);
+    const TwipsRect d2 = L.at("Fra_dim_2");
+    L.place("Pic_dim_2", 0.05 * d2.Width, 0.15 * d2.Height, 0.9 * d2.Width, 0.8 * d2.Height);
+    for (const char* n : {"1", "2"}) {
+        const TwipsRect pic = L.at(std::string("Pic_dim_") + n);
+        const std::string b = std::string("Lbl_b") + n, tb = std::string("Txt_b") + n;
+        const std::string hl = std::string("Lbl_h") + n, th = std::string("Txt_h") + n;
+        L.move(b, 0.01 * pic.Width, 0.08 * pic.Height);
+        L.move(tb, 0.3 * pic.Width, L.at(b).Top);
+        L.move(hl, L.at(b).Left, 0.55 * pic.Height);
+        L.move(th, L.at(tb).Left, L.at(hl).Top);
     }
-    {
-        const TwipsRect b = at("Fra_bolter");
-        place("Fra_bulldog", b.Right() + 100, b.Top, 0.44 * w, b.Height);
-        const TwipsRect f = at("Fra_bulldog");
-        place("Comb_bulldog", 0.05 * f.Width, 0.23 * f.Height, 1.1 * at("Comb_bolter").Width, at("Comb_bulldog").Height);
-        move("Lbl_bulldog1", at("Comb_bulldog").Left, at("Comb_bulldog").Bottom() + 50);
-        move("Lbl_bulldog2", at("Lbl_bulldog1").Right() + 20, at("Lbl_bulldog1").Top);
-    }
+    L.move("Opt_stand", 0.005 * d.Width, 0.2 * d.Height);
+    L.at("Opt_stand").Width = 0.175 * d.Width;
+    L.at("Opt_stand").Height = 0.3 * d.Height;
+    L.place("Opt_valg", L.at("Opt_stand").Left, 0.5 * d.Height, L.at("Opt_stand").Width, 0.3 * d.Height);
+    L.move("cboProf1", 0.05 * L.at("Fra_b1_h1").Width, 0.3 * L.at("Fra_b1_h1").Height);
+    L.move("cboProf2", 0.05 * L.at("Fra_b2_h2").Width, 0.35 * L.at("Fra_b2_h2").Height);
+}
 
-    // Material and member sizes
-    place("Fra_material", at("Fra_valg_bolt_bulldog").Left, at("Fra_bolter").Bottom(), 0.97 * w, 0.07 * h);
-    place("Fra_dim_main", at("Fra_material").Left, at("Fra_material").Bottom() + 40, 0.97 * w, 0.17 * h);
-    {
-        const TwipsRect d = at("Fra_dim_main");
-        place("Fra_standard", 0.18 * d.Width, 0.07 * d.Height, 0.24 * d.Width, 0.89 * d.Height);
-        const TwipsRect s = at("Fra_standard");
-        place("Fra_b1_h1", 0.06 * s.Width, 0.12 * s.Height, 0.89 * s.Width, 0.4 * s.Height);
-        place("Fra_b2_h2", 0.06 * s.Width, 0.53 * s.Height, 0.89 * s.Width, 0.42 * s.Height);
-        place("Fra_valgfri", 0.43 * d.Width, s.Top, at("Fra_valgfri").Width, s.Height);
-        const TwipsRect v = at("Fra_valgfri");
-        place("Pic_Dim", 0.03 * v.Width, 0.15 * v.Height, 0.95 * v.Width, 0.8 * v.Height);
-        const TwipsRect p = at("Pic_Dim");
-        place("Fra_dim_1", 0.02 * p.Width, 0.005 * p.Height, 0.48 * p.Width, 0.96 * p.Height);
-        const TwipsRect d1 = at("Fra_dim_1");
-        place("Pic_dim_1", 0.05 * d1.Width, 0.15 * d1.Height, 0.9 * d1.Width, 0.8 * d1.Height);
-        place("Fra_dim_2", d1.Right() + 25, d1.Top, d1.Width, d1.Height);
-        const TwipsRect d2 = at("Fra_dim_2");
-        place("Pic_dim_2", 0.05 * d2.Width, 0.15 * d2.Height, 0.9 * d2.Width, 0.8 * d2.Height);
-        for (const char* n : {"1", "2"}) {
-            const TwipsRect pic = at(std::string("Pic_dim_") + n);
-            const std::string b = std::string("Lbl_b") + n, tb = std::string("Txt_b") + n;
-            const std::string hl = std::string("Lbl_h") + n, th = std::string("Txt_h") + n;
-            move(b, 0.01 * pic.Width, 0.08 * pic.Height);
-            move(tb, 0.3 * pic.Width, at(b).Top);
-            move(hl, at(b).Left, 0.55 * pic.Height);
-            move(th, at(tb).Left, at(hl).Top);
-        }
-        move("Opt_stand", 0.005 * d.Width, 0.2 * d.Height);
-        at("Opt_stand").Width = 0.175 * d.Width;
-        at("Opt_stand").Height = 0.3 * d.Height;
-        place("Opt_valg", at("Opt_stand").Left, 0.5 * d.Height, at("Opt_stand").Width, 0.3 * d.Height);
-        move("cboProf1", 0.05 * at("Fra_b1_h1").Width, 0.3 * at("Fra_b1_h1").Height);
-        move("cboProf2", 0.05 * at("Fra_b2_h2").Width, 0.35 * at("Fra_b2_h2").Height);
-    }
+// Load-duration and service class with kmod.
+void PlaceClasses(Placer& L, const TwipsRect& in) {
+    const double w = in.Width, h = in.Height;
+    L.place("Fra_klasse", 0.02 * w, L.at("Fra_dim_main").Bottom(), 0.97 * w, 0.055 * h);
+    const TwipsRect k = L.at("Fra_klasse");
+    L.place("Lbl_lastvar_1", 0.012 * k.Width, 0.4 * k.Height, 0.23 * k.Width, L.at("Lbl_lastvar_1").Height);
+    const double top = L.at("Lbl_lastvar_1").Top;
+    L.place("Lbl_lastvar_2", L.at("Lbl_lastvar_1").Right(), top, 0.2 * k.Width, L.at("Lbl_lastvar_2").Height);
+    L.move("Lbl_klima_1", L.at("Lbl_lastvar_2").Right() + 150, top);
+    L.move("Lbl_klima_2", L.at("Lbl_klima_1").Right(), top);
+    L.move("Lbl_kmod1", 0.73 * k.Width, L.at("Lbl_klima_2").Top);
+    L.move("Lbl_kmod2", 0.82 * k.Width, 0.38 * k.Height);
+}
 
-    // Classes
-    place("Fra_klasse", 0.02 * w, at("Fra_dim_main").Bottom(), 0.97 * w, 0.055 * h);
-    {
-        const TwipsRect k = at("Fra_klasse");
-        place("Lbl_lastvar_1", 0.012 * k.Width, 0.4 * k.Height, 0.23 * k.Width, at("Lbl_lastvar_1").Height);
-        const double top = at("Lbl_lastvar_1").Top;
-        place("Lbl_lastvar_2", at("Lbl_lastvar_1").Right(), top, 0.2 * k.Width, at("Lbl_lastvar_2").Height);
-        move("Lbl_klima_1", at("Lbl_lastvar_2").Right() + 150, top);
-        move("Lbl_klima_2", at("Lbl_klima_1").Right(), top);
-        move("Lbl_kmod1", 0.73 * k.Width, at("Lbl_klima_2").Top);
-        move("Lbl_kmod2", 0.82 * k.Width, 0.38 * k.Height);
-    }
+// The type buttons and the connection figure.
+void PlaceConnection(Placer& L, const TwipsRect& in) {
+    const double w = in.Width, h = in.Height;
+    L.place("Fra_type", L.at("Fra_klasse").Left, 0.53 * h, L.at("Fra_klasse").Width, 0.135 * w);
+    L.place("Fra_forbindelse", L.at("Fra_klasse").Left, 0.62 * h, L.at("Fra_forbindelse").Width, 0.28 * h);
+    const TwipsRect f = L.at("Fra_forbindelse");
+    L.place("Pic_forbindelse", L.at("Pic_forbindelse").Left, 0.07 * f.Height, L.at("Pic_forbindelse").Width,
+            0.9 * f.Height);
+}
 
-    // Type buttons, connection figure and the panels beside it
-    place("Fra_type", at("Fra_klasse").Left, 0.53 * h, at("Fra_klasse").Width, 0.135 * w);
-    place("Fra_forbindelse", at("Fra_klasse").Left, 0.62 * h, at("Fra_forbindelse").Width, 0.28 * h);
-    {
-        const TwipsRect f = at("Fra_forbindelse");
-        place("Pic_forbindelse", at("Pic_forbindelse").Left, 0.07 * f.Height, at("Pic_forbindelse").Width, 0.9 * f.Height);
-        place("Fra_last", 0.57 * w, f.Top, 0.42 * w, 0.1 * h);
-        const TwipsRect l = at("Fra_last");
-        place("Pic_last", 0.01 * l.Width, 0.2 * l.Height, 0.97 * l.Width, 0.5 * l.Height);
-        const TwipsRect p = at("Pic_last");
-        move("Lbl_last", 0.02 * p.Width, 0.15 * p.Height);
-        const double top = at("Lbl_last").Top;
-        move("Txt_last", at("Lbl_last").Right() + 45, top);
-        move("Lbl_alp", at("Txt_last").Right() + 50, top);
-        move("Txt_alp", at("Lbl_alp").Right() + 45, top);
-        // The two options take numbers of the inner panel's coordinates, as they come.
-        move("Opt_trykk", at("Lbl_last").Left, 0.65 * l.Height);
-        move("Opt_strekk", at("Lbl_alp").Left + 200, at("Opt_trykk").Top);
-        place("Fra_bolt_alt", l.Left, l.Bottom() + 20, l.Width, 0.3 * f.Height);
-        const TwipsRect a = at("Fra_bolt_alt");
-        place("Fra_skive", a.Left, a.Bottom() + 20, a.Width, 0.33 * f.Height);
-        const TwipsRect s = at("Fra_skive");
-        at("Lbl_skive_diameter1").Top = 0.25 * s.Height;
-        at("Lbl_skive_tykk1").Top = 0.6 * s.Height;
-        move("Lbl_skive_diameter2", at("Lbl_skive_diameter2").Left, at("Lbl_skive_diameter1").Top);
-        move("Lbl_skive_tykk2", at("Lbl_skive_diameter2").Left, at("Lbl_skive_tykk1").Top);
-        place("Fra_bolt_for", f.Left, f.Bottom(), 0.97 * w, 0.09 * h);
+// The load panel beside the connection figure: load, angle and compression or tension.
+void PlaceLoadPanel(Placer& L, const TwipsRect& in) {
+    const double w = in.Width, h = in.Height;
+    L.place("Fra_last", 0.57 * w, L.at("Fra_forbindelse").Top, 0.42 * w, 0.1 * h);
+    const TwipsRect l = L.at("Fra_last");
+    L.place("Pic_last", 0.01 * l.Width, 0.2 * l.Height, 0.97 * l.Width, 0.5 * l.Height);
+    const TwipsRect p = L.at("Pic_last");
+    L.move("Lbl_last", 0.02 * p.Width, 0.15 * p.Height);
+    const double top = L.at("Lbl_last").Top;
+    L.move("Txt_last", L.at("Lbl_last").Right() + 45, top);
+    L.move("Lbl_alp", L.at("Txt_last").Right() + 50, top);
+    L.move("Txt_alp", L.at("Lbl_alp").Right() + 45, top);
+    // The two options take numbers of the inner panel's coordinates, as they come.
+    L.move("Opt_trykk", L.at("Lbl_last").Left, 0.65 * l.Height);
+    L.move("Opt_strekk", L.at("Lbl_alp").Left + 200, L.at("Opt_trykk").Top);
+}
+
+// The bolt and washer panels below the load panel, beside the connection figure.
+void PlaceBoltAndWasherPanels(Placer& L) {
+    const TwipsRect f = L.at("Fra_forbindelse");
+    const TwipsRect l = L.at("Fra_last");
+    L.place("Fra_bolt_alt", l.Left, l.Bottom() + 20, l.Width, 0.3 * f.Height);
+    const TwipsRect a = L.at("Fra_bolt_alt");
+    L.place("Fra_skive", a.Left, a.Bottom() + 20, a.Width, 0.33 * f.Height);
+    const TwipsRect s = L.at("Fra_skive");
+    L.at("Lbl_skive_diameter1").Top = 0.25 * s.Height;
+    L.at("Lbl_skive_tykk1").Top = 0.6 * s.Height;
+    L.move("Lbl_skive_diameter2", L.at("Lbl_skive_diameter2").Left, L.at("Lbl_skive_diameter1").Top);
+    L.move("Lbl_skive_tykk2", L.at("Lbl_skive_diameter2").Left, L.at("Lbl_skive_tykk1").Top);
+}
+
+// The members panel below the connection figure, with the single and doubled options of each.
+void PlaceMemberOptions(Placer& L, const TwipsRect& in) {
+    const TwipsRect f = L.at("Fra_forbindelse");
+    L.place("Fra_bolt_for", f.Left, f.Bottom(), 0.97 * in.Width, 0.09 * in.Height);
+    const TwipsRect b = L.at("Fra_bolt_for");
+    L.place("Fra_snitt_1", 0.02 * b.Width, 0.2 * b.Height, 0.475 * b.Width, 0.75 * b.Height);
+    const TwipsRect s1 = L.at("Fra_snitt_1");
+    L.place("Fra_snitt_2", s1.Right() + 100, 0.2 * b.Height, s1.Width, s1.Height);
+    for (const char* n : {"1", "2"}) {
+        const TwipsRect s = L.at(std::string("Fra_snitt_") + n);
+        const std::string single = std::string("Opt_enk_") + n, dbl = std::string("Opt_dob_") + n;
+        L.move(single, 0.03 * s.Width, 0.3 * s.Height);
+        L.move(dbl, 0.55 * s.Width, L.at(single).Top);
     }
+}
+
+// The capacity panel at the top of the results column `res`: the capacities, the check of the
+// load against them and the detail button.
+void PlaceCapacityPanel(Placer& L, const TwipsRect& res) {
+    L.place("Fra_bolt_kap", 0.012 * res.Width, 0.016 * res.Height, 0.975 * res.Width, 0.17 * res.Height);
+    const TwipsRect cap = L.at("Fra_bolt_kap");
+    L.move("Lbl_bolt_kap1", 0.01 * cap.Width, 0.15 * cap.Height);
+    const TwipsRect k1 = L.at("Lbl_bolt_kap1");
+    L.move("Lbl_bolt_kap2", k1.Right() + 390, k1.Top);
+    L.move("Lbl_bulldog_kap1", k1.Left, k1.Bottom() + 100);
+    L.move("Lbl_bulldog_kap2", L.at("Lbl_bolt_kap2").Left, L.at("Lbl_bulldog_kap1").Top);
+    L.move("Lbl_bolt_kontroll", k1.Left, L.at("Lbl_bulldog_kap1").Bottom() + 100);
+    const double top = L.at("Lbl_bolt_kontroll").Top;
+    L.move("Lbl_last_kontroll", L.at("Lbl_bolt_kontroll").Right(), top);
+    L.move("Lbl_strek", L.at("Lbl_last_kontroll").Right() + 50, top - 50);
+    L.move("Lbl_Rd_kontroll", L.at("Lbl_strek").Right(), top);
+    L.move("Lbl_pluss", L.at("Lbl_Rd_kontroll").Right() + 50, top);
+    L.move("Lbl_Rd_bulldog_kontroll", L.at("Lbl_pluss").Right(), top);
+    L.move("Lbl_lik", L.at("Lbl_Rd_bulldog_kontroll").Right() + 50, top);
+    L.move("Lbl_uf", L.at("Lbl_bolt_kap2").Left, top);
+    L.place("Cmd_detail", 0.15 * cap.Width, 0.75 * cap.Height, 1400, 0.2 * cap.Height);
+}
+
+// The splitting panel in the capacity panel, right of the capacities.
+void PlaceSplittingPanel(Placer& L) {
+    const TwipsRect cap = L.at("Fra_bolt_kap");
+    L.place("Fra_tverr_brudd", L.at("Lbl_bolt_kap2").Right() + 50, 0.08 * cap.Height, 1600, 0.9 * cap.Height);
+    const TwipsRect t = L.at("Fra_tverr_brudd");
+    L.place("Pic_tverr_brudd", 0.03 * t.Width, 0.115 * t.Height, 0.95 * t.Width, 0.86 * t.Height);
+    const TwipsRect p = L.at("Pic_tverr_brudd");
+    L.move("Check_man", 0.05 * p.Width, 0.05 * p.Height);
+    L.move("Lbl_man_he", L.at("Check_man").Left, 0.26 * p.Height);
+    L.move("Txt_man_he", L.at("Lbl_man_he").Right() + 500, L.at("Lbl_man_he").Top);
+    L.place("lbl_tverr_1", L.at("Check_man").Left, 0.51 * p.Height, 800, 250);
+    L.place("Lbl_tverr_2", L.at("Txt_man_he").Left, L.at("lbl_tverr_1").Top, L.at("Txt_man_he").Width, 250);
+    L.move("Cmd_tverr", 0.4 * p.Width, 0.73 * p.Height);
+}
+
+// The effective-number panel in the capacity panel, right of the splitting panel.
+void PlaceEffectiveNumberPanel(Placer& L) {
+    const TwipsRect cap = L.at("Fra_bolt_kap");
+    const TwipsRect t = L.at("Fra_tverr_brudd");
+    L.place("Fra_nef", t.Right() + 50, 0.08 * cap.Height, 0.35 * cap.Width, t.Height);
+    const TwipsRect n = L.at("Fra_nef");
+    L.place("Lbl_tot_eff_bolts_1", 0.028 * n.Width, 0.22 * n.Height, 750, 250);
+    const double row = L.at("Lbl_tot_eff_bolts_1").Top;
+    L.move("Lbl_2_nef_max", L.at("Lbl_tot_eff_bolts_1").Right() + 100, row);
+    L.place("Lbl_tot_eff_bulldog_1", L.at("Lbl_2_nef_max").Right() + 100, row, 780,
+            L.at("Lbl_tot_eff_bulldog_1").Height);
+    L.move("Lbl_tot_eff_bulldog_2", L.at("Lbl_tot_eff_bulldog_1").Right() + 100, row);
+    // The Left is a fraction of the panel's own Left, as the design has it.
+    L.place("lbl_txt_avstand", 0.02 * n.Left, 0.47 * n.Height, 600, 360);
+    L.move("Comb_bolt_avstand", L.at("lbl_txt_avstand").Right() + 200, L.at("lbl_txt_avstand").Top);
+    L.move("Cmd_Bolt_eff_bolt", L.at("Comb_bolt_avstand").Left + 20, 0.75 * n.Height);
+}
+
+// The bolt and connector spacing panels below the capacity panel, each a figure beside its table.
+void PlaceSpacingPanels(Placer& L, const TwipsRect& res) {
+    const TwipsRect cap = L.at("Fra_bolt_kap");
+    L.place("fra_av_bolter", cap.Left, cap.Bottom(), cap.Width, 0.4 * res.Height);
     {
-        const TwipsRect b = at("Fra_bolt_for");
-        place("Fra_snitt_1", 0.02 * b.Width, 0.2 * b.Height, 0.475 * b.Width, 0.75 * b.Height);
-        const TwipsRect s1 = at("Fra_snitt_1");
-        place("Fra_snitt_2", s1.Right() + 100, 0.2 * b.Height, s1.Width, s1.Height);
-        for (const char* n : {"1", "2"}) {
-            const TwipsRect s = at(std::string("Fra_snitt_") + n);
-            const std::string single = std::string("Opt_enk_") + n, dbl = std::string("Opt_dob_") + n;
-            move(single, 0.03 * s.Width, 0.3 * s.Height);
-            move(dbl, 0.55 * s.Width, at(single).Top);
-        }
+        const TwipsRect f = L.at("fra_av_bolter");
+        L.place("Pic_av_bolter", 0.015 * f.Width, 0.05 * f.Height, 0.55 * cap.Width, 0.6 * f.Height);
+        L.place("Fra_av_bolter_verdier", L.at("Pic_av_bolter").Right() - 400, 0.03 * f.Height, 0.48 * f.Width,
+                0.95 * f.Height);
+        const TwipsRect v = L.at("Fra_av_bolter_verdier");
+        L.place("Pic_av_bolter_dif", 0.02 * v.Width, 0.05 * v.Height, 0.96 * v.Width, 0.93 * v.Height);
     }
+    L.place("Fra_av_bulldog", L.at("fra_av_bolter").Left, L.at("fra_av_bolter").Bottom() + 10,
+            L.at("fra_av_bolter").Width, L.at("fra_av_bolter").Height);
+    {
+        const TwipsRect f = L.at("Fra_av_bulldog");
+        L.place("Pic_av_bulldog", L.at("Pic_av_bulldog").Left, 0.05 * f.Height, L.at("Pic_av_bolter").Width,
+                L.at("Pic_av_bolter").Height);
+        L.place("Fra_av_bulldog_verdier", L.at("Fra_av_bolter_verdier").Left, 0.05 * f.Height,
+                L.at("Fra_av_bolter_verdier").Width, 0.93 * f.Height);
+        const TwipsRect v = L.at("Fra_av_bulldog_verdier");
+        L.place("Pic_av_bulldog_dif", 0.02 * v.Width, 0.05 * v.Height, 0.95 * v.Width, 0.93 * v.Height);
+    }
+}
+
+} // namespace
+
+void PlaceMainWindowControls(MainLayout& layout, double W, double H) {
+    Placer L(layout);
+    // Window level: the input column; the connector panel follows the bolt panel below.
+    L.place("fra_input", 0.005 * W, 0, 0.45 * W, 0.93 * H);
+    const TwipsRect in = L.at("fra_input");
+    PlaceHeader(L, in);
+    PlaceFastenerPanels(L, in);
+    PlaceMaterialAndSizes(L, in);
+    PlaceClasses(L, in);
+    PlaceConnection(L, in);
+    PlaceLoadPanel(L, in);
+    PlaceBoltAndWasherPanels(L);
+    PlaceMemberOptions(L, in);
 
     // Results column
-    place("Fra_results", in.Right() + 75, in.Top, 0.53 * W, in.Height);
-    const TwipsRect res = at("Fra_results");
-    place("Fra_bolt_kap", 0.012 * res.Width, 0.016 * res.Height, 0.975 * res.Width, 0.17 * res.Height);
-    const TwipsRect cap = at("Fra_bolt_kap");
-    {
-        move("Lbl_bolt_kap1", 0.01 * cap.Width, 0.15 * cap.Height);
-        const TwipsRect k1 = at("Lbl_bolt_kap1");
-        move("Lbl_bolt_kap2", k1.Right() + 390, k1.Top);
-        move("Lbl_bulldog_kap1", k1.Left, k1.Bottom() + 100);
-        move("Lbl_bulldog_kap2", at("Lbl_bolt_kap2").Left, at("Lbl_bulldog_kap1").Top);
-        move("Lbl_bolt_kontroll", k1.Left, at("Lbl_bulldog_kap1").Bottom() + 100);
-        const double top = at("Lbl_bolt_kontroll").Top;
-        move("Lbl_last_kontroll", at("Lbl_bolt_kontroll").Right(), top);
-        move("Lbl_strek", at("Lbl_last_kontroll").Right() + 50, top - 50);
-        move("Lbl_Rd_kontroll", at("Lbl_strek").Right(), top);
-        move("Lbl_pluss", at("Lbl_Rd_kontroll").Right() + 50, top);
-        move("Lbl_Rd_bulldog_kontroll", at("Lbl_pluss").Right(), top);
-        move("Lbl_lik", at("Lbl_Rd_bulldog_kontroll").Right() + 50, top);
-        move("Lbl_uf", at("Lbl_bolt_kap2").Left, top);
-        place("Cmd_detail", 0.15 * cap.Width, 0.75 * cap.Height, 1400, 0.2 * cap.Height);
-
-        place("Fra_tverr_brudd", at("Lbl_bolt_kap2").Right() + 50, 0.08 * cap.Height, 1600, 0.9 * cap.Height);
-        const TwipsRect t = at("Fra_tverr_brudd");
-        place("Pic_tverr_brudd", 0.03 * t.Width, 0.115 * t.Height, 0.95 * t.Width, 0.86 * t.Height);
-        const TwipsRect p = at("Pic_tverr_brudd");
-        move("Check_man", 0.05 * p.Width, 0.05 * p.Height);
-        move("Lbl_man_he", at("Check_man").Left, 0.26 * p.Height);
-        move("Txt_man_he", at("Lbl_man_he").Right() + 500, at("Lbl_man_he").Top);
-        place("lbl_tverr_1", at("Check_man").Left, 0.51 * p.Height, 800, 250);
-        place("Lbl_tverr_2", at("Txt_man_he").Left, at("lbl_tverr_1").Top, at("Txt_man_he").Width, 250);
-        move("Cmd_tverr", 0.4 * p.Width, 0.73 * p.Height);
-
-        place("Fra_nef", t.Right() + 50, 0.08 * cap.Height, 0.35 * cap.Width, t.Height);
-        const TwipsRect n = at("Fra_nef");
-        place("Lbl_tot_eff_bolts_1", 0.028 * n.Width, 0.22 * n.Height, 750, 250);
-        const double row = at("Lbl_tot_eff_bolts_1").Top;
-        move("Lbl_2_nef_max", at("Lbl_tot_eff_bolts_1").Right() + 100, row);
-        place("Lbl_tot_eff_bulldog_1", at("Lbl_2_nef_max").Right() + 100, row, 780, at("Lbl_tot_eff_bulldog_1").Height);
-        move("Lbl_tot_eff_bulldog_2", at("Lbl_tot_eff_bulldog_1").Right() + 100, row);
-        // The Left is a fraction of the panel's own Left, as the design has it.
-        place("lbl_txt_avstand", 0.02 * n.Left, 0.47 * n.Height, 600, 360);
-        move("Comb_bolt_avstand", at("lbl_txt_avstand").Right() + 200, at("lbl_txt_avstand").Top);
-        move("Cmd_Bolt_eff_bolt", at("Comb_bolt_avstand").Left + 20, 0.75 * n.Height);
-    }
-
-    place("fra_av_bolter", cap.Left, cap.Bottom(), cap.Width, 0.4 * res.Height);
-    {
-        const TwipsRect f = at("fra_av_bolter");
-        place("Pic_av_bolter", 0.015 * f.Width, 0.05 * f.Height, 0.55 * cap.Width, 0.6 * f.Height);
-        place("Fra_av_bolter_verdier", at("Pic_av_bolter").Right() - 400, 0.03 * f.Height, 0.48 * f.Width, 0.95 * f.Height);
-        const TwipsRect v = at("Fra_av_bolter_verdier");
-        place("Pic_av_bolter_dif", 0.02 * v.Width, 0.05 * v.Height, 0.96 * v.Width, 0.93 * v.Height);
-    }
-    place("Fra_av_bulldog", at("fra_av_bolter").Left, at("fra_av_bolter").Bottom() + 10, at("fra_av_bolter").Width,
-          at("fra_av_bolter").Height);
-    {
-        const TwipsRect f = at("Fra_av_bulldog");
-        place("Pic_av_bulldog", at("Pic_av_bulldog").Left, 0.05 * f.Height, at("Pic_av_bolter").Width,
-              at("Pic_av_bolter").Height);
-        place("Fra_av_bulldog_verdier", at("Fra_av_bolter_verdier").Left, 0.05 * f.Height,
-              at("Fra_av_bolter_verdier").Width, 0.93 * f.Height);
-        const TwipsRect v = at("Fra_av_bulldog_verdier");
-        place("Pic_av_bulldog_dif", 0.02 * v.Width, 0.05 * v.Height, 0.95 * v.Width, 0.93 * v.Height);
-    }
+    L.place("Fra_results", in.Right() + 75, in.Top, 0.53 * W, in.Height);
+    const TwipsRect res = L.at("Fra_results");
+    PlaceCapacityPanel(L, res);
+    PlaceSplittingPanel(L);
+    PlaceEffectiveNumberPanel(L);
+    PlaceSpacingPanels(L, res);
 }
 
 } // namespace varnok
