@@ -41,23 +41,8 @@ const Seed kSeeds[] = {
      }},
     {"typed-sizes-tension-manual-he.vrnkp", "Nor",
      [](GlobalParameter& g) {
-         g.ProjectText = "Låve på Ås, 2 × bjelke €";
-         g.IdentificationText = "Knutepunkt Ø-3";
-         g.StandardSections = kFalse;
-         g.b1 = 73;
-         g.h1 = 223;
-         g.b2 = 48.5f;
-         g.h2 = 248;
-         g.LoadP = -12.5f;
-         g.ConnectionType = 4;
-         g.Alpha = 90;
-         g.BoltCountIndex = 4;
-         g.ArrangementLetter = "a";
-         g.Member2Double = kTrue;
-         g.Member2Single = kFalse;
+         test::UseTypedSizesInTension(g);
          g.SpacingIndex = 3;
-         g.ManualHeOn = kTrue;
-         g.ManualHe = 120;
      }},
     {"short-tables-no-language.vrnkp", "",
      [](GlobalParameter& g) {

@@ -1,4 +1,5 @@
-// The window tests run the real widgets on Qt's offscreen platform.
+// The window tests (of the main window and of the explanation windows) run the real widgets on
+// Qt's offscreen platform.
 #include <QApplication>
 #include <QFont>
 #include <QStandardPaths>

@@ -18,11 +18,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// English, connectors D95 with six bolts in pattern a, member 2 doubled, typed sizes, tension,
-// a typed he and texts with Norwegian letters and the euro sign.
+// The typed sizes in tension of UseTypedSizesInTension with connectors D95, and every other
+// input away from its start value too.
 void ChangeEveryInput(GlobalParameter& g) {
-    g.ProjectText = "Låve på Ås, 2 × bjelke €";
-    g.IdentificationText = "Knutepunkt Ø-3";
+    UseTypedSizesInTension(g);
     g.LoadDurationClass = 3;
     g.ServiceClass = 2;
     g.UseConnectors = kTrue;
@@ -30,23 +29,7 @@ void ChangeEveryInput(GlobalParameter& g) {
     g.BoltSizeIndex = 2;
     g.ConnectorIndex = 3;
     g.ConnectorDiameter = 95;
-    g.BoltCountIndex = 4;
-    g.StandardSections = kFalse;
-    g.b1 = 73;
-    g.h1 = 223;
-    g.b2 = 48.5f;
-    g.h2 = 248;
-    g.LoadP = -12.5f;
-    g.Alpha = 90;
-    g.ConnectionType = 4;
-    g.Member1Single = kTrue;
-    g.Member1Double = kFalse;
-    g.Member2Single = kFalse;
-    g.Member2Double = kTrue;
-    g.ArrangementLetter = "a";
     g.SpacingIndex = 2;
-    g.ManualHeOn = kTrue;
-    g.ManualHe = 120;
     g.MaterialIndex = 10;
     g.Profile1Index = 5;
     g.Profile2Index = 2;

@@ -31,6 +31,27 @@ std::unique_ptr<GlobalParameter> CalculatedStart(std::string_view setupLanguage)
     return g;
 }
 
+void UseTypedSizesInTension(GlobalParameter& g) {
+    g.ProjectText = "Låve på Ås, 2 × bjelke €";
+    g.IdentificationText = "Knutepunkt Ø-3";
+    g.StandardSections = kFalse;
+    g.b1 = 73;
+    g.h1 = 223;
+    g.b2 = 48.5f;
+    g.h2 = 248;
+    g.LoadP = -12.5f;
+    g.ConnectionType = 4;
+    g.Alpha = 90;
+    g.BoltCountIndex = 4;
+    g.ArrangementLetter = "a";
+    g.Member1Single = kTrue;
+    g.Member1Double = kFalse;
+    g.Member2Single = kFalse;
+    g.Member2Double = kTrue;
+    g.ManualHeOn = kTrue;
+    g.ManualHe = 120;
+}
+
 InputRecord RecordOf(const GlobalParameter& g) {
     InputRecord record;
     FillInputRecord(g, g.ProjectText, g.IdentificationText, record);

@@ -35,6 +35,12 @@ std::unique_ptr<GlobalParameter> StartedState(const StartOptions& options = {}, 
 // `setupLanguage` standing in the setup file when given, and the first recalculation.
 std::unique_ptr<GlobalParameter> CalculatedStart(std::string_view setupLanguage = {});
 
+// A connection far from the start values: type 4 at 90 degrees with member 2 doubled, six bolts
+// in pattern a, typed sizes 73 x 223 and 48.5 x 248, 12.5 kN of tension, he typed as 120 mm, and
+// project texts with Norwegian letters, a times sign and the euro sign (all beyond ASCII, one
+// outside Windows-1252).
+void UseTypedSizesInTension(GlobalParameter& g);
+
 // The input record that saving the state writes, with the two texts taken from the state.
 InputRecord RecordOf(const GlobalParameter& g);
 
