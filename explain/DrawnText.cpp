@@ -1,0 +1,37 @@
+#include "DrawnText.h"
+
+namespace varnok {
+
+void PrintAt(DrawingSurface& s, float x, float y, std::string_view text) {
+    s.SetCurrentX(x);
+    s.SetCurrentY(y);
+    s.Print(text);
+}
+
+void DrawText(DrawingSurface& s, const DrawnText& row) {
+    switch (row.style) {
+    case TextStyle::Plain:
+        PrintAt(s, row.x, row.y, row.text);
+        break;
+    case TextStyle::Bold:
+        s.SetFontBold(true);
+        PrintAt(s, row.x, row.y, row.text);
+        s.SetFontBold(false);
+        break;
+    case TextStyle::Symbol:
+        s.SetFontName(kGreekFace);
+        PrintAt(s, row.x, row.y, row.text);
+        s.SetFontName(kTextFace);
+        break;
+    case TextStyle::Colour:
+        s.SetForeColor(row.colour);
+        break;
+    }
+}
+
+void DrawTexts(DrawingSurface& s, std::span<const DrawnText> rows) {
+    for (const DrawnText& row : rows)
+        DrawText(s, row);
+}
+
+} // namespace varnok
