@@ -38,6 +38,26 @@ void DrawBoltProperties(DrawingSurface& s, const GlobalParameter& g, const Sheet
     }
 }
 
+// The k90 and fh0k blocks: a heading 1.5 lines down, and 1.2 lines below it the formula at
+// x 2, the formula with the state's values and the result.
+struct FormulaLine {
+    std::string_view formula;
+    float valuesX;
+    std::string withValues;
+    float resultX;
+    std::string result;
+};
+
+void DrawFormulaBlock(DrawingSurface& s, SheetLines& lines, std::string_view heading, const FormulaLine& f) {
+    lines.SheetLine += 1.5f;
+    PrintAt(s, 2, lines.Y(), heading);
+    lines.SheetLine += 1.2f;
+    const DrawnText line[] = {{2, lines.Y(), TextStyle::Plain, f.formula},
+                              {f.valuesX, lines.Y(), TextStyle::Plain, f.withValues},
+                              {f.resultX, lines.Y(), TextStyle::Plain, f.result}};
+    DrawTexts(s, line);
+}
+
 void DrawEffectiveNumbers(DrawingSurface& s, const GlobalParameter& g, float y, char sep) {
     const bool alongGrain = g.RowAlongGrain == kTrue;
     const auto effective = [&](float nef) {
@@ -72,32 +92,17 @@ void DrawDetailedSheet(DrawingSurface& s, EquationBoxes& boxes, const GlobalPara
                  doubled ? SheetText(g, "Dobbelsnittet forbindelse :", "Double shear :")
                          : SheetText(g, "Enkelsnittet forbindelse :", "Single shear :")});
 
-    lines.SheetLine += 1.5f;
-    PrintAt(s, 2, lines.Y(), SheetText(g, "Beregning av k90 :", "Calculation of k90 :"));
-    lines.SheetLine += 1.2f;
-    {
-        const std::string formula = "1.35 + 0.015 x " + FormatMask(g.d, "00", sep) + "  =";
-        const std::string k90 = FormatMask(g.k90, "0.00", sep);
-        const DrawnText line[] = {{2, lines.Y(), TextStyle::Plain, "k90 = 1.35 + 0.015 x d   = "},
-                                  {22, lines.Y(), TextStyle::Plain, formula},
-                                  {40, lines.Y(), TextStyle::Plain, k90}};
-        DrawTexts(s, line);
-    }
-
-    lines.SheetLine += 1.5f;
-    PrintAt(s, 2, lines.Y(),
-            SheetText(g, "Beregning av karakteristisk hullkantfasthet fhk :",
-                      "Calculation of characteristic embedment strength fhk :"));
-    lines.SheetLine += 1.2f;
-    {
-        const std::string formula = " 0.082 x  ( 1 - 0.01  x " + FormatMask(g.d, "00", sep) + ") x " +
-                                    FormatMask(g.rho_k, "00", sep) + " = ";
-        const std::string fh0k = FormatMask(g.fh0k, "0.00", sep);
-        const DrawnText line[] = {{2, lines.Y(), TextStyle::Plain, "fh0k = 0.082 x (1 - 0.01 x d) x pk  = "},
-                                  {29, lines.Y(), TextStyle::Plain, formula},
-                                  {55, lines.Y(), TextStyle::Plain, fh0k}};
-        DrawTexts(s, line);
-    }
+    DrawFormulaBlock(s, lines, SheetText(g, "Beregning av k90 :", "Calculation of k90 :"),
+                     {"k90 = 1.35 + 0.015 x d   = ", 22,
+                      "1.35 + 0.015 x " + FormatMask(g.d, "00", sep) + "  =", 40,
+                      FormatMask(g.k90, "0.00", sep)});
+    DrawFormulaBlock(s, lines,
+                     SheetText(g, "Beregning av karakteristisk hullkantfasthet fhk :",
+                               "Calculation of characteristic embedment strength fhk :"),
+                     {"fh0k = 0.082 x (1 - 0.01 x d) x pk  = ", 29,
+                      " 0.082 x  ( 1 - 0.01  x " + FormatMask(g.d, "00", sep) + ") x " +
+                          FormatMask(g.rho_k, "00", sep) + " = ",
+                      55, FormatMask(g.fh0k, "0.00", sep)});
 
     lines.SheetLine += 1.2f;
     DrawMemberEmbedmentBlocks(s, g, lines, sep);
