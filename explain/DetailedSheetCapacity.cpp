@@ -15,8 +15,8 @@ namespace varnok {
 
 namespace {
 
-// The equals sign of the failure-mode lines; the sheet keeps one text for modes d and e and one
-// for the others, and both hold "=".
+// The equals sign of the failure-mode lines: DetEquals4 (modes d and e) and DetEquals2 (the
+// others) both hold "=", so one text serves every line.
 constexpr std::string_view kDetEquals = "=";
 
 // One failure-mode line (DrawRk_a ... DrawRk_k): the sheet's advance before the line, the line's
