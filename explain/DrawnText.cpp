@@ -2,12 +2,6 @@
 
 namespace varnok {
 
-void PrintAt(DrawingSurface& s, float x, float y, std::string_view text) {
-    s.SetCurrentX(x);
-    s.SetCurrentY(y);
-    s.Print(text);
-}
-
 void DrawText(DrawingSurface& s, const DrawnText& row) {
     switch (row.style) {
     case TextStyle::Plain:

@@ -39,9 +39,6 @@ struct DrawnText {
     Colour colour = kBlack; // TextStyle::Colour only
 };
 
-// The text with its top-left corner at (x, y), in the surface's current font and colour.
-void PrintAt(DrawingSurface& surface, float x, float y, std::string_view text);
-
 void DrawText(DrawingSurface& surface, const DrawnText& row);
 void DrawTexts(DrawingSurface& surface, std::span<const DrawnText> rows);
 

@@ -1,6 +1,7 @@
 #include "SmallWindows.h"
 
 #include "Captions.h"
+#include "ExplanationWindows.h"
 #include "Files.h"
 #include "Format.h"
 #include "GlobalParameter.h"
@@ -112,11 +113,10 @@ Frm_tarvik_fak_klass::Frm_tarvik_fak_klass(GlobalParameter& g, frmMain& main)
     cmdKlima_->setIconSize(QSize(30, 30));
     cmdOk_ = new QPushButton("OK", this);
     connect(cmdOk_, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cmdLastvar_, &QPushButton::clicked, this, [this] {
-        ShowExplanationWindow(this, g_, "Load-duration class", "Lastvarighetsklasse");
-    });
+    connect(cmdLastvar_, &QPushButton::clicked, this,
+            [this] { main_.ShowExplanation(ExplanationForm::LoadDuration, this); });
     connect(cmdKlima_, &QPushButton::clicked, this,
-            [this] { ShowExplanationWindow(this, g_, "Service class", "Klimaklasse"); });
+            [this] { main_.ShowExplanation(ExplanationForm::ServiceClass, this); });
 
     // Load: sized and placed from the main window as it stands now.
     const QRect m = main.frameGeometry();

@@ -5,6 +5,7 @@
 #include "Format.h"
 #include "Platform.h"
 #include "PictureBox.h"
+#include "PrintMain.h"
 #include "QtColour.h"
 #include "StartValues.h"
 #include "Text.h"
@@ -202,6 +203,7 @@ void frmMain::CreateMenus() {
                 [this, i] { OpenRecentFile(i); });
     connect(menuEntry("mmuTheory"), &QAction::triggered, this, &frmMain::OpenManual);
     connect(menuEntry("mnusetup"), &QAction::triggered, this, &frmMain::ShowSetup);
+    connect(menuEntry("mnuprint"), &QAction::triggered, this, &frmMain::mnuprint_Click);
 }
 
 QWidget* frmMain::control(std::string_view name) const {
@@ -405,6 +407,26 @@ void frmMain::OpenManual() {
     const std::filesystem::path manual = PathFromUtf8(g_.AppPath) / "Documentation" / "Varnok User & Theory Manual.pdf";
     std::error_code ec;
     if (std::filesystem::exists(manual, ec)) platform_.shell.OpenDocument(manual.string());
+}
+
+void frmMain::mnuprint_Click() {
+    // The report shows the results of the last run; a run that stopped left none to print.
+    if (!lastRun_.complete()) return;
+    PageSurface* printer = platform_.printDialog.ChoosePrinter();
+    if (!printer) {
+        platform_.messageBoxes.ShowMessage("User pressed the Cancel button", "", true);
+        return;
+    }
+    try {
+        PrintReport(*printer, g_, platform_.clock, decimalSeparator_);
+        printer->EndDoc(); // the report has ended the document: this finds nothing open
+    } catch (const std::exception&) {
+        // A printer failure, or any other one while the pages are drawn: nothing of the report
+        // reaches the printer, and the window stays as it was.
+        printer->Abort();
+        platform_.messageBoxes.ShowMessage(
+            g_.LanguageCode == "Eng" ? " Printing failed " : " Utskriften mislyktes ", "", true);
+    }
 }
 
 void frmMain::WritefrmCboBulldog() {

@@ -34,6 +34,7 @@ class PictureBox;
 class InputBoxes;
 struct FigureKey;
 class Frm_tarvik_fak_klass;
+enum class ExplanationForm : int;
 
 // A result label's text, weight and colour.
 void ShowResultLabel(QLabel* label, const ResultLabel& result);
@@ -111,6 +112,10 @@ public:
     Frm_tarvik_fak_klass& ClassWindow();
     bool HasClassWindow() const { return classWindow_ != nullptr; }
     void ShowClasses();
+    // An explanation window, modal; opener is the window whose button opens it.
+    void ShowExplanation(ExplanationForm form, QWidget* opener);
+    // The material-factor explanation. No control or menu offers it.
+    void ShowMaterialFactorForm();
     void ShowSetup();
 
     // The File menu: 1 Open, 2 Save, 3 Save as; a recent-file entry 1 to 4; the manual.
@@ -118,6 +123,10 @@ public:
     void OpenRecentFile(int index);
     void OpenManual();
     const RecentFiles& recentFiles() const { return recent_; }
+
+    // The Print command: the print dialog, the report on the chosen printer, and back to the
+    // window with a message when the dialog was cancelled or the printer failed.
+    void mnuprint_Click();
 
 private:
     void CreateControls();

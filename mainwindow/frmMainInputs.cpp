@@ -5,6 +5,7 @@
 
 #include "Captions.h"
 #include "EffectiveSplitting.h"
+#include "ExplanationWindows.h"
 #include "Files.h"
 #include "Lookups.h"
 #include "Format.h"
@@ -175,11 +176,8 @@ void frmMain::ConnectChoices() {
         frmDetailed window(g_, *this, platform_.screen, decimalSeparator_);
         window.exec();
     });
-    onClick(button("Cmd_Bolt_eff_bolt"), [this] {
-        ShowExplanationWindow(this, g_, "Number of effective bolts", "Antall effektive bolter");
-    });
-    onClick(button("Cmd_tverr"),
-            [this] { ShowExplanationWindow(this, g_, "Splitting capacity", "Tverrstrekksbrudd"); });
+    onClick(button("Cmd_Bolt_eff_bolt"), [this] { ShowExplanation(ExplanationForm::EffectiveNumber, this); });
+    onClick(button("Cmd_tverr"), [this] { ShowExplanation(ExplanationForm::Splitting, this); });
 }
 
 void frmMain::Check_man_Click() {
@@ -353,6 +351,12 @@ Frm_tarvik_fak_klass& frmMain::ClassWindow() {
 }
 
 void frmMain::ShowClasses() { ClassWindow().exec(); }
+
+void frmMain::ShowExplanation(ExplanationForm form, QWidget* opener) {
+    OpenExplanationWindow(form, {g_, *this, opener, dpiX(), dpiY()});
+}
+
+void frmMain::ShowMaterialFactorForm() { ShowExplanation(ExplanationForm::MaterialFactor, this); }
 
 void frmMain::ShowSetup() {
     frmSetup setup(g_, platform_, *this);

@@ -42,8 +42,8 @@ std::string WithDefaultExtension(const std::string& path, const std::string& ext
 class PrintDialog {
 public:
     virtual ~PrintDialog() = default;
-    // Shows the system print dialog (the choice of printer; printing to a file and printing a
-    // selection are not offered). Returns the page surface of the chosen printer, owned by the
+    // Shows the system print dialog (the choice of printer or of a PDF file; printing a
+    // selection is not offered). Returns the page surface of the chosen printer, owned by the
     // dialog and valid until the next call, or null when the user cancelled.
     virtual PageSurface* ChoosePrinter() = 0;
 };

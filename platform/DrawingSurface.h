@@ -92,7 +92,9 @@ public:
     virtual void Cls() = 0;
 };
 
-// The printed page adds page and document handling.
+// The printed page adds page and document handling. The document begins with the first thing
+// drawn. A printer failure throws PrintError (PrintError.h) from the operation where it happens;
+// the caller then calls Abort, so that no part of the failed document reaches the printer.
 class PageSurface : public DrawingSurface {
 public:
     // Ends the current page and begins the next one.
@@ -100,12 +102,24 @@ public:
     // Ends the document and hands it to the printer. A second EndDoc with no drawing in between
     // finds no open document and does nothing: no empty page and no empty job.
     virtual void EndDoc() = 0;
-    // True when the printer could not start the document or failed while printing it.
+    // Drops the open document instead of ending it: nothing of it is printed and no file of it
+    // is left. With no open document it does nothing.
+    virtual void Abort() = 0;
+    // True when the printer failed on the current document (or on the last one, once it is
+    // over); a new document starts with it false.
     virtual bool Failed() const = 0;
 };
 
 inline void SetScale(DrawingSurface& surface, float x1, float y1, float x2, float y2) {
     surface.SetScale(x1, y1, x2, y2);
+}
+
+// Prints text with its top-left corner at (x, y): every text of the tables, sheets and pages
+// sets its place first, so none depends on where the previous one ended.
+inline void PrintAt(DrawingSurface& surface, float x, float y, std::string_view text) {
+    surface.SetCurrentX(x);
+    surface.SetCurrentY(y);
+    surface.Print(text);
 }
 
 } // namespace varnok

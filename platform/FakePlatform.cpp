@@ -14,8 +14,14 @@ FileChoice FakeFileDialogs::Next(std::vector<FileDialogOptions>& requests, std::
 
 PageSurface* FakePrintDialog::ChoosePrinter() {
     ++shownCount;
+    made_.reset();
     if (cancel) return nullptr;
+    if (makeSurface) {
+        made_ = makeSurface();
+        return made_.get();
+    }
     printed_ = std::make_unique<RecordingSurface>(pageWidthPt, pageHeightPt);
+    printed_->FailAt(failAt);
     return printed_.get();
 }
 

@@ -2,6 +2,7 @@
 // Scripted stand-ins for the desktop services, for tests of the windows: each records what the
 // program asked of it and answers as the test told it to.
 
+#include "Clock.h"
 #include "Dialogs.h"
 #include "Platform.h"
 #include "RecordingSurface.h"
@@ -10,6 +11,7 @@
 #include "ShellOpen.h"
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -64,9 +66,15 @@ public:
     // Device size in points of the recorded page (A4 less 10 mm margins by default).
     double pageWidthPt = 538.6;
     double pageHeightPt = 785.2;
+    // The operation at which each recording's printer fails, if any.
+    std::optional<PageOperation> failAt;
+    // When set, an accepted dialog hands out the surface this makes (a PDF printer, say) instead
+    // of a recording; it stays until the next dialog.
+    std::function<std::unique_ptr<PageSurface>()> makeSurface;
 
 private:
     std::unique_ptr<RecordingSurface> printed_;
+    std::unique_ptr<PageSurface> made_;
 };
 
 class FakeSettingsStore : public SettingsStore {
@@ -101,6 +109,21 @@ private:
     }
 };
 
+class FakeClock : public Clock {
+public:
+    std::string date = "24.12.2024";
+    std::string time = "13:45:07";
+    mutable int reads = 0; // date and time readings together
+    std::string ShortDate() const override {
+        ++reads;
+        return date;
+    }
+    std::string TimeOfDay() const override {
+        ++reads;
+        return time;
+    }
+};
+
 class FakeScreenMetrics : public ScreenMetrics {
 public:
     int dpiX = 96;
@@ -117,6 +140,7 @@ struct FakeServices {
     FakeSettingsStore fakeSettings;
     FakeShellOpen fakeShell;
     FakeScreenMetrics fakeScreen;
+    FakeClock fakeClock;
 };
 } // namespace detail
 
@@ -125,8 +149,8 @@ struct FakeServices {
 class FakePlatform : public detail::FakeServices, public Platform {
 public:
     FakePlatform()
-        : FakeServices(), Platform{fakeMessageBoxes, fakeFileDialogs, fakePrintDialog,
-                                   fakeSettings,     fakeShell,       fakeScreen} {}
+        : FakeServices(), Platform{fakeMessageBoxes, fakeFileDialogs, fakePrintDialog, fakeSettings,
+                                   fakeShell,        fakeScreen,      fakeClock} {}
     FakePlatform(const FakePlatform&) = delete;
     FakePlatform& operator=(const FakePlatform&) = delete;
 };

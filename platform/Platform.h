@@ -2,6 +2,7 @@
 // The services of the desktop that the windows use, bundled so that a window takes one
 // Platform& : QtPlatform in the program, FakePlatform in the tests.
 
+#include "Clock.h"
 #include "Dialogs.h"
 #include "ScreenMetrics.h"
 #include "SettingsStore.h"
@@ -16,6 +17,7 @@ struct Platform {
     SettingsStore& settings;
     ShellOpen& shell;
     ScreenMetrics& screen;
+    Clock& clock;
 };
 
 } // namespace varnok

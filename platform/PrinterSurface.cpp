@@ -3,13 +3,71 @@
 #include "Fonts.h"
 #include "Picture.h"
 #include "QtColour.h"
+#include "Text.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
+#include <QLineF>
 #include <QPainter>
 #include <QPen>
 #include <QPrinter>
+#include <QTemporaryFile>
+
+#include <filesystem>
 
 namespace varnok {
+
+namespace {
+
+// For PDF output the document is written to a temporary file beside the chosen one and moved
+// onto it only when complete: a failed print leaves no cut-off file, and a file of that name
+// from an earlier print stays as it was. Other printers are left as they are.
+class PdfTarget {
+public:
+    explicit PdfTarget(QPrinter& printer) : printer_(printer), target_(printer.outputFileName()) {
+        if (printer.outputFormat() != QPrinter::PdfFormat) return;
+        if (target_.isEmpty()) throw PrintError("no file was chosen for the PDF");
+        const QFileInfo info(target_);
+        QTemporaryFile temporary(info.absolutePath() + "/." + info.fileName() + ".XXXXXX.pdf");
+        temporary.setAutoRemove(false);
+        if (!temporary.open()) throw PrintError("the PDF file cannot be written: " + ToUtf8(target_));
+        temporary_ = temporary.fileName();
+        temporary.close();
+        printer.setOutputFileName(temporary_);
+    }
+    ~PdfTarget() {
+        if (temporary_.isEmpty()) return;
+        printer_.setOutputFileName(target_);
+        if (!committed_) QFile::remove(temporary_);
+    }
+    PdfTarget(const PdfTarget&) = delete;
+    PdfTarget& operator=(const PdfTarget&) = delete;
+
+    // Puts the finished file in place of the chosen one.
+    void Commit() {
+        if (temporary_.isEmpty()) return;
+        std::error_code ec;
+        std::filesystem::rename(PathOf(temporary_), PathOf(target_), ec);
+        if (ec) throw PrintError("the PDF file cannot be written: " + ToUtf8(target_));
+        committed_ = true;
+    }
+
+private:
+    static std::filesystem::path PathOf(const QString& name) {
+        return std::filesystem::path(name.toStdU16String());
+    }
+    QPrinter& printer_;
+    const QString target_;
+    QString temporary_;
+    bool committed_ = false;
+};
+
+bool PrinterInError(const QPrinter& printer) {
+    return printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted;
+}
+
+} // namespace
 
 PrinterSurface::PrinterSurface(QPrinter& printer) : printer_(printer) {}
 
@@ -17,7 +75,7 @@ PrinterSurface::PrinterSurface(std::unique_ptr<QPrinter> owned)
     : owned_(std::move(owned)), printer_(*owned_) {}
 
 PrinterSurface::~PrinterSurface() {
-    EndDoc();
+    Abort();
 }
 
 QRectF PrinterSurface::PrintableArea() const {
@@ -27,20 +85,14 @@ QRectF PrinterSurface::PrintableArea() const {
     return QRectF(0, 0, page.width(), page.height());
 }
 
-bool PrinterSurface::DocumentOpen() const {
-    return painter_ && painter_->isActive();
-}
-
-QPainter* PrinterSurface::Begin() {
-    if (DocumentOpen()) return painter_.get();
-    painter_ = std::make_unique<QPainter>();
-    if (!painter_->begin(&printer_)) {
-        painter_.reset();
-        failed_ = true;
-        return nullptr;
+void PrinterSurface::Draw(Drawing drawing) {
+    if (pages_.empty()) {
+        // A new document: its own failure state and page count.
+        pages_.emplace_back();
+        pageCount_ = 1;
+        failed_ = false;
     }
-    pages_ = 1;
-    return painter_.get();
+    pages_.back().push_back(std::move(drawing));
 }
 
 QFont PrinterSurface::CurrentFont() const {
@@ -53,11 +105,13 @@ void PrinterSurface::Print(std::string_view text) {
     const QFontMetricsF metrics(font, &printer_);
     const QString shown = ShownText(text, FontName());
     if (!shown.isEmpty()) {
-        if (QPainter* p = Begin()) {
-            p->setFont(font);
-            p->setPen(ToQColor(ForeColor()));
-            p->drawText(QPointF(DeviceX(CurrentX()), DeviceY(CurrentY()) + metrics.ascent()), shown);
-        }
+        const QPointF at(DeviceX(CurrentX()), DeviceY(CurrentY()) + metrics.ascent());
+        const QColor colour = ToQColor(ForeColor());
+        Draw([font, colour, at, shown](QPainter& p) {
+            p.setFont(font);
+            p.setPen(colour);
+            p.drawText(at, shown);
+        });
     }
     AdvanceLine(metrics.height());
 }
@@ -73,25 +127,25 @@ float PrinterSurface::TextHeight(std::string_view) const {
 }
 
 void PrinterSurface::Line(float x1, float y1, float x2, float y2, Colour colour) {
-    if (QPainter* p = Begin()) {
-        QPen pen(ToQColor(colour));
-        pen.setWidth(DrawWidth() > 0 ? DrawWidth() : 1);
-        pen.setCapStyle(Qt::RoundCap);
-        p->setPen(pen);
-        p->drawLine(QPointF(DeviceX(x1), DeviceY(y1)), QPointF(DeviceX(x2), DeviceY(y2)));
-    }
+    QPen pen(ToQColor(colour));
+    pen.setWidth(DrawWidth() > 0 ? DrawWidth() : 1);
+    pen.setCapStyle(Qt::RoundCap);
+    const QLineF line(QPointF(DeviceX(x1), DeviceY(y1)), QPointF(DeviceX(x2), DeviceY(y2)));
+    Draw([pen, line](QPainter& p) {
+        p.setPen(pen);
+        p.drawLine(line);
+    });
     SetCurrentX(x2);
     SetCurrentY(y2);
 }
 
 void PrinterSurface::PaintPicture(const Picture& picture, float x, float y, float width, float height) {
     if (picture.IsEmpty()) return;
-    if (QPainter* p = Begin()) {
-        const QRectF target =
-            QRectF(QPointF(DeviceX(x), DeviceY(y)), QPointF(DeviceX(x + width), DeviceY(y + height)))
-                .normalized();
-        picture.Render(*p, target);
-    }
+    // Normalised, so that a negative height (a y-up frame) still paints the picture upright.
+    const QRectF target =
+        QRectF(QPointF(DeviceX(x), DeviceY(y)), QPointF(DeviceX(x + width), DeviceY(y + height)))
+            .normalized();
+    Draw([picture, target](QPainter& p) { picture.Render(p, target); });
 }
 
 void PrinterSurface::Cls() {
@@ -99,21 +153,52 @@ void PrinterSurface::Cls() {
 }
 
 void PrinterSurface::NewPage() {
-    QPainter* p = Begin();
-    if (!p) return;
-    if (!printer_.newPage()) {
-        failed_ = true;
-        return;
-    }
-    ++pages_;
+    if (pages_.empty()) Draw([](QPainter&) {}); // a page break begins the document too
+    pages_.emplace_back();
+    ++pageCount_;
 }
 
 void PrinterSurface::EndDoc() {
-    if (!painter_) return;
-    if (painter_->isActive() && !painter_->end()) failed_ = true;
-    painter_.reset();
-    if (printer_.printerState() == QPrinter::Error || printer_.printerState() == QPrinter::Aborted)
+    if (pages_.empty()) return;
+    try {
+        HandOver();
+    } catch (...) {
         failed_ = true;
+        pages_.clear();
+        throw;
+    }
+    pages_.clear();
+}
+
+void PrinterSurface::Abort() {
+    pages_.clear(); // nothing of it has reached the printer
+}
+
+void PrinterSurface::HandOver() {
+    injected_.Check(PageOperation::FirstPage);
+    if (!printer_.isValid()) throw PrintError("no printer is available");
+    PdfTarget file(printer_);
+    QPainter painter;
+    if (!painter.begin(&printer_)) throw PrintError("the printer did not start the document");
+    try {
+        for (std::size_t page = 0; page < pages_.size(); ++page) {
+            if (page > 0) {
+                injected_.Check(PageOperation::NewPage);
+                if (!printer_.newPage()) throw PrintError("the printer did not begin a new page");
+            }
+            for (const Drawing& drawing : pages_[page])
+                drawing(painter);
+        }
+        injected_.Check(PageOperation::EndDoc);
+    } catch (...) {
+        // Whatever the print engine can still take back; a PDF's temporary file goes with `file`.
+        printer_.abort();
+        painter.end();
+        throw;
+    }
+    if (!painter.end() || PrinterInError(printer_))
+        throw PrintError("the printer did not finish the document");
+    file.Commit();
 }
 
 } // namespace varnok

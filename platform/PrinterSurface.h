@@ -4,17 +4,26 @@
 // 200 x 290 units on whatever paper the printer holds. Works the same with a PDF QPrinter
 // (QPrinter::PdfFormat), which is how the report is rendered in tests.
 //
-// The document begins with the first thing drawn (or the first NewPage); EndDoc ends it and a
-// second EndDoc finds nothing open. Line widths are printer pixels.
+// The document begins with the first thing drawn. The surface keeps the pages of the open
+// document and hands them to the printer only at EndDoc, so that a document that fails or is
+// aborted halfway never reaches the printer: no printer cancels a job reliably once it has
+// begun (Qt's own print engines on Linux cannot). A PDF is written to a temporary file beside
+// the chosen one and moved onto it once complete, so no cut-off file is ever left. A refused
+// document, page or file throws PrintError from EndDoc. A second EndDoc finds nothing open.
+// Line widths are printer pixels; texts are measured with the printer's own font metrics.
 
 #include "DrawingSurface.h"
+#include "PrintError.h"
 #include "SurfaceState.h"
 
 #include <QFont>
 #include <QPointF>
 #include <QRectF>
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class QPainter;
 class QPrinter;
@@ -25,7 +34,7 @@ class PrinterSurface : public SurfaceState<PageSurface> {
 public:
     explicit PrinterSurface(QPrinter& printer);               // the caller keeps the printer
     explicit PrinterSurface(std::unique_ptr<QPrinter> owned); // the surface keeps it
-    ~PrinterSurface() override; // ends a document still open, so that it is not lost
+    ~PrinterSurface() override; // drops a document still open: an unfinished one is never printed
     PrinterSurface(const PrinterSurface&) = delete;
     PrinterSurface& operator=(const PrinterSurface&) = delete;
 
@@ -40,11 +49,16 @@ public:
 
     void NewPage() override;
     void EndDoc() override;
+    void Abort() override;
     bool Failed() const override { return failed_; }
 
-    bool DocumentOpen() const;
+    // Makes the printer fail at the chosen operation when the document is handed to it (or
+    // never, with nothing), for tests of the failure paths.
+    void FailAt(std::optional<PageOperation> operation) { injected_.FailAt(operation); }
+
+    bool DocumentOpen() const { return !pages_.empty(); }
     // Pages begun in the current document, or in the last one once it has ended.
-    int PageCount() const { return pages_; }
+    int PageCount() const { return pageCount_; }
     // Printer pixels of a user point, from the top-left corner of the printable area.
     QPointF ToDevice(float x, float y) const { return {DeviceX(x), DeviceY(y)}; }
     // The printable area in printer pixels.
@@ -56,16 +70,21 @@ protected:
     double DeviceHeight() const override { return PrintableArea().height(); }
 
 private:
+    using Drawing = std::function<void(QPainter&)>;
+
     QFont CurrentFont() const;
-    // The painter of the open document, beginning the document when none is open; null when the
-    // printer refused to start.
-    QPainter* Begin();
+    // Keeps one drawing of the current page, beginning the document when none is open.
+    void Draw(Drawing drawing);
+    // Draws the kept pages on the printer and finishes the job; throws PrintError when the
+    // printer refuses or fails, after dropping what it had begun.
+    void HandOver();
 
     std::unique_ptr<QPrinter> owned_;
     QPrinter& printer_;
-    std::unique_ptr<QPainter> painter_;
+    std::vector<std::vector<Drawing>> pages_; // of the open document
+    int pageCount_ = 0;
     bool failed_ = false;
-    int pages_ = 0;
+    InjectedPrintFailure injected_;
 };
 
 } // namespace varnok

@@ -56,10 +56,16 @@ QtPrintDialog::QtPrintDialog() = default;
 QtPrintDialog::~QtPrintDialog() = default;
 
 PageSurface* QtPrintDialog::ChoosePrinter() {
-    surface_.reset(); // ends a document a previous caller left open
-    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    surface_.reset(); // drops a document a previous caller left open; it is not printed
+    if (!printer_) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        // The job's name, and the name the dialog proposes for a PDF file ("Varnok.pdf").
+        printer_->setDocName("Varnok");
+    }
     QPrintDialog dialog(printer_.get());
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    // Printing to a PDF file stays on offer: on a machine with no printer installed it is the
+    // only way to get the report out.
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     if (dialog.exec() != QDialog::Accepted) return nullptr;
     surface_ = std::make_unique<PrinterSurface>(*printer_);
@@ -143,6 +149,7 @@ int QtScreenMetrics::LogicalDpiY() const {
 }
 
 QtPlatform::QtPlatform()
-    : QtServices(), Platform{qtMessageBoxes, qtFileDialogs, qtPrintDialog, qtSettings, qtShell, qtScreen} {}
+    : QtServices(), Platform{qtMessageBoxes, qtFileDialogs, qtPrintDialog, qtSettings,
+                             qtShell,        qtScreen,      qtClock} {}
 
 } // namespace varnok

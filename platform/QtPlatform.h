@@ -82,6 +82,7 @@ struct QtServices {
     QtSettingsStore qtSettings;
     QtShellOpen qtShell;
     QtScreenMetrics qtScreen;
+    SystemClock qtClock;
 };
 } // namespace detail
 

@@ -69,15 +69,39 @@ void RecordingSurface::Cls() {
     ResetPosition();
 }
 
+void RecordingSurface::Touch() {
+    if (documentOpen_) return;
+    Check(PageOperation::FirstPage);
+    documentOpen_ = true;
+    failFlag_ = false;
+}
+
+void RecordingSurface::Check(PageOperation operation) {
+    try {
+        injected_.Check(operation);
+    } catch (const PrintError&) {
+        failFlag_ = true;
+        throw;
+    }
+}
+
 void RecordingSurface::NewPage() {
     Touch();
+    Check(PageOperation::NewPage);
     ++page_;
 }
 
 void RecordingSurface::EndDoc() {
     if (!documentOpen_) return;
+    Check(PageOperation::EndDoc);
     documentOpen_ = false;
     ++endedDocuments_;
+}
+
+void RecordingSurface::Abort() {
+    if (!documentOpen_) return;
+    documentOpen_ = false;
+    ++abortedDocuments_;
 }
 
 std::vector<PrintedText> RecordingSurface::TextsAtY(float y, float tol) const {

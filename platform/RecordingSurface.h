@@ -10,6 +10,7 @@
 // therefore 0.5 n units wide and 1.2 units high.
 
 #include "DrawingSurface.h"
+#include "PrintError.h"
 #include "SurfaceState.h"
 
 #include <QString>
@@ -69,10 +70,15 @@ public:
     void Cls() override;
     void NewPage() override;
     void EndDoc() override;
+    void Abort() override;
     bool Failed() const override { return failFlag_; }
 
     // Makes Failed() report a printer failure, for the failure paths of the print command.
     void SetFailed(bool failed) { failFlag_ = failed; }
+    // Makes the recorded printer fail at the chosen operation (or never, with nothing): the
+    // first drawing of a document, a NewPage or the EndDoc of an open document throws
+    // PrintError there and leaves the document open for the caller to abort.
+    void FailAt(std::optional<PageOperation> operation) { injected_.FailAt(operation); }
 
     // Everything printed since the last Cls, in order. An empty text is recorded too.
     const std::vector<PrintedText>& Texts() const { return texts_; }
@@ -93,6 +99,8 @@ public:
     int CurrentPage() const { return page_; }
     // EndDoc calls that ended an open document (a second EndDoc counts nothing).
     int EndedDocuments() const { return endedDocuments_; }
+    // Abort calls that dropped an open document.
+    int AbortedDocuments() const { return abortedDocuments_; }
     bool DocumentOpen() const { return documentOpen_; }
 
 protected:
@@ -100,7 +108,10 @@ protected:
     double DeviceHeight() const override { return deviceHeight_; }
 
 private:
-    void Touch() { documentOpen_ = true; }
+    // Begins a document with the first drawing; a new document starts without a failure.
+    void Touch();
+    // Throws PrintError, marking the document failed, when the printer is set to fail here.
+    void Check(PageOperation operation);
 
     double deviceWidth_, deviceHeight_;
     std::vector<PrintedText> texts_;
@@ -110,6 +121,8 @@ private:
     int clsCount_ = 0;
     int page_ = 1;
     int endedDocuments_ = 0;
+    int abortedDocuments_ = 0;
+    InjectedPrintFailure injected_;
     bool documentOpen_ = false;
     bool failFlag_ = false;
 };

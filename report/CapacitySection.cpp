@@ -1,7 +1,126 @@
 #include "CapacitySection.h"
 
+#include "CapacityLines.h"
+
+#include <span>
+
 namespace varnok {
 
-void PrintCapacitySection(DrawingSurface&, const GlobalParameter&, float, float, int, char) {}
+namespace {
+
+using capacity::Lines;
+using capacity::Text;
+
+// Heights below the section's origin y0, report units. All positions are fixed for the 9-point
+// face; the section measures no text.
+constexpr float kCalculationHeadingDy = 5;
+constexpr float kK90LineDy = 10;
+constexpr float kFh0kLineDy = 15;
+constexpr float kAngleLineDy = 20;
+constexpr float kMemberRowsDy = 27;
+constexpr float kBetaBlockDy = 46;
+constexpr float kSplittingBelowEffective = 6;
+
+// One failure-mode line: its label, the capacity it shows (N) and its height below y0. The
+// gaps differ because the mode's equation picture, painted after the section at a fixed place,
+// stands between the label and the "=" and the pictures are of different heights.
+struct ModeLine {
+    std::string_view label;
+    float GlobalParameter::*newtons;
+    float dy;
+};
+
+constexpr ModeLine kSingleShearModes[] = {
+    {"Rk(a) = ", &GlobalParameter::Rk_a, 68},  // PrintRk_a
+    {"Rk(b) = ", &GlobalParameter::Rk_b, 75},  // PrintRk_b
+    {"Rk(c) = ", &GlobalParameter::Rk_c, 83},  // PrintRk_c
+    {"Rk(d) = ", &GlobalParameter::Rk_d, 99},  // PrintRk_d
+    {"Rk(e) = ", &GlobalParameter::Rk_e, 115}, // PrintRk_e
+    {"Rk(f) = ", &GlobalParameter::Rk_f, 130}, // PrintRk_f
+};
+
+// There is no mode i.
+constexpr ModeLine kDoubleShearModes[] = {
+    {"Rk(g) = ", &GlobalParameter::Rk_g, 68},  // PrintRk_g
+    {"Rk(h) = ", &GlobalParameter::Rk_h, 75},  // PrintRk_h
+    {"Rk(j) = ", &GlobalParameter::Rk_j, 88},  // PrintRk_j
+    {"Rk(k) = ", &GlobalParameter::Rk_k, 105}, // PrintRk_k
+};
+
+// The mode heading stands 61 units below y0 in both shear cases: one unit lower, the picture of
+// mode a (painted after the section, its top at y0 - 65) would cover the heading's descenders.
+constexpr float kModeHeadingDy = 61;
+
+struct ShearCase {
+    Text shearHeading;
+    Text modeHeading;
+    std::span<const ModeLine> modes;
+    float effectiveNumbersDy; // yN; the splitting and design lines follow it
+};
+
+constexpr ShearCase kSingleShear = {
+    {"Enkelsnittet forbindelse :", "Single shear="},
+    {"Karakteristisk kapasitet av et enkelt snitt pr. bolt :",
+     "Characteristic capacity of a single shear plane pr. bolt :"},
+    kSingleShearModes,
+    141,
+};
+
+constexpr ShearCase kDoubleShear = {
+    {"Dobbelsnittet forbindelse :", "Double shear="},
+    {"Karakteristisk kapasitet av et enkelt snitt :", "Characteristic capacity of a single shear plane :"},
+    kDoubleShearModes,
+    120,
+};
+
+constexpr Text kCalculationHeading = {"Beregning av k90 og karakteristisk flatetrykk fhk :  ",
+                                      "Calculations of k90 and characteristic embedment strength fhk :"};
+
+void PrintFailureModes(Lines& out, const ShearCase& shear, float x0, float y0) {
+    out.At(x0, y0 - kModeHeadingDy, out(shear.modeHeading));
+    for (const ModeLine& line : shear.modes)
+        capacity::PrintRk(out, line.label, out.State().*line.newtons, y0 - line.dy, x0);
+}
+
+// k90 = 1.35 + 0.015 d and fh0k = 0.082 (1 - 0.01 d) rho_k, each as its formula, the formula
+// with the numbers in and the stored result; the same in both languages.
+void PrintK90AndFh0k(Lines& out, float x0, float y0) {
+    const GlobalParameter& g = out.State();
+    const std::string d = out.Format(g.d, "00");
+    const float yK90 = y0 - kK90LineDy;
+    out.At(x0, yK90, "k90 = 1.35 + 0.015 x d   = ");
+    out.At(x0 + 35, yK90, "1.35 + 0.015 x " + d + "  =");
+    out.At(x0 + 63, yK90, out.Format(g.k90, "0.00"));
+
+    const float yFh0k = y0 - kFh0kLineDy;
+    out.At(x0, yFh0k, "fh0k = 0.082 x (1 - 0.01 x d) x pk  = ");
+    out.At(x0 + 48, yFh0k, " 0.082 x  ( 1 - 0.01  x " + d + ") x " + out.Format(g.rho_k, "00") + " = ");
+    out.At(x0 + 95, yFh0k, out.Format(g.fh0k, "0.00"));
+}
+
+} // namespace
+
+void PrintCapacitySection(DrawingSurface& printer, const GlobalParameter& g, float x0, float y0, int /*size*/,
+                          char decimalSeparator) {
+    Lines out(printer, g, decimalSeparator);
+    const ShearCase& shear = capacity::DoubleShear(g) ? kDoubleShear : kSingleShear;
+
+    out.BoldAt(x0, y0, out(shear.shearHeading));
+    out.At(x0, y0 - kCalculationHeadingDy, out(kCalculationHeading));
+    PrintK90AndFh0k(out, x0, y0);
+    capacity::PrintAngleLine(out, x0, y0 - kAngleLineDy);
+    capacity::PrintMemberEmbedmentBlocks(out, y0 - kMemberRowsDy, x0);
+    capacity::PrintBetaBlock(out, x0, y0 - kBetaBlockDy);
+
+    // Flags that are not consistent (neither or both cases) print neither or both sets of lines,
+    // as the equation pictures after the section do.
+    if (capacity::BothMembersSingle(g)) PrintFailureModes(out, kSingleShear, x0, y0);
+    if (capacity::DoubleShear(g)) PrintFailureModes(out, kDoubleShear, x0, y0);
+
+    const float yN = y0 - shear.effectiveNumbersDy;
+    capacity::PrintEffectiveNumbers(out, x0, yN);
+    capacity::PrintSplittingCheck(out, yN - kSplittingBelowEffective, x0);
+    capacity::PrintDesignCapacities(out, x0, yN);
+}
 
 } // namespace varnok

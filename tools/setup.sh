@@ -6,6 +6,7 @@ VARNOK_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   fonts-liberation2 fonts-dejavu-core
+  poppler-utils # pdfinfo, pdftotext and pdftoppm read the printed report back in the tests
 )
 # The fuzz run (VARNOK_FUZZ=1 ./test) builds with clang and libFuzzer's runtime.
 if [ "${VARNOK_FUZZ:-0}" = 1 ]; then

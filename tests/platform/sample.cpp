@@ -110,6 +110,10 @@ int main(int argc, char** argv) {
     page.PaintPicture(Picture::FromSvg(kFigure, "figure"), 16, 229, 30, -30);
     page.NewPage();
     At(page, 15, 265, "5.0 Location of bolts ");
-    page.EndDoc();
-    return page.Failed() ? 1 : 0;
+    try {
+        page.EndDoc();
+    } catch (const PrintError&) {
+        return 1;
+    }
+    return 0;
 }

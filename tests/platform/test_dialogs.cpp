@@ -159,13 +159,14 @@ TEST(QtShellOpen, AMissingDocumentIsReportedAsFailure) {
         shell.OpenDocument(dir.filePath("Documentation/Varnok User & Theory Manual.pdf").toStdString()));
 }
 
-TEST(QtPrintDialog, CancelGivesNoPrinterAndFileAndSelectionAreNotOffered) {
+TEST(QtPrintDialog, CancelGivesNoPrinterFileIsOfferedAndSelectionIsNot) {
     QtPrintDialog dialogs;
     bool seen = false;
     OnNextModal([&](QWidget* modal) {
         auto* dialog = qobject_cast<QPrintDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
-        EXPECT_FALSE(dialog->testOption(QAbstractPrintDialog::PrintToFile));
+        // With no printer installed, a PDF file is the only output there is.
+        EXPECT_TRUE(dialog->testOption(QAbstractPrintDialog::PrintToFile));
         EXPECT_FALSE(dialog->testOption(QAbstractPrintDialog::PrintSelection));
         seen = true;
         dialog->reject();

@@ -1,7 +1,9 @@
 #include "Picture.h"
 #include "PrinterSurface.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
@@ -76,14 +78,16 @@ TEST(PrinterSurface, EndDocWithNothingDrawnMakesNoJob) {
     EXPECT_FALSE(QFile::exists(path));
 }
 
-TEST(PrinterSurface, AnOpenDocumentIsEndedWhenTheSurfaceGoes) {
+TEST(PrinterSurface, AnOpenDocumentIsDroppedWhenTheSurfaceGoes) {
+    // An unfinished report (the print command never reached its end) is not printed.
     QTemporaryDir dir;
     const QString path = dir.filePath("left-open.pdf");
     {
         PrinterSurface page(PdfPrinter(path));
         page.Line(0, 0, 100, 100);
     }
-    EXPECT_EQ(PdfPageCount(path), 1);
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 TEST(PrinterSurface, PageFrameCoversThePrintableArea) {
@@ -149,17 +153,106 @@ TEST(PrinterSurface, PrintMovesToTheNextLineDownThePage) {
     page.EndDoc();
 }
 
-TEST(PrinterSurface, APrinterThatCannotStartIsReportedAsFailed) {
-    QTemporaryDir dir;
-    auto printer = PdfPrinter(dir.filePath("no-such-folder/report.pdf"));
-    PrinterSurface page(*printer);
+// Two pages drawn as the report draws them.
+static void DrawTwoPages(PrinterSurface& page) {
     SetScale(page, 0, 290, 200, 0);
     page.SetCurrentX(16);
     page.SetCurrentY(289.8f);
-    page.Print("Varnok"); // nothing to draw on, and no crash
+    page.Print("Varnok");
     page.Line(15, 290, 185, 290);
     page.NewPage();
-    page.EndDoc();
+    page.Line(15, 290, 185, 290);
+}
+
+TEST(PrinterSurface, APrinterThatCannotStartThrowsAndLeavesNothing) {
+    QTemporaryDir dir;
+    auto printer = PdfPrinter(dir.filePath("no-such-folder/report.pdf"));
+    PrinterSurface page(*printer);
+    DrawTwoPages(page); // nothing reaches the printer while the pages are drawn
+    EXPECT_FALSE(page.Failed());
+    EXPECT_THROW(page.EndDoc(), PrintError);
     EXPECT_TRUE(page.Failed());
     EXPECT_FALSE(page.DocumentOpen());
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("no-such-folder")));
+    EXPECT_NO_THROW(page.EndDoc()); // the print command's second end finds nothing open
+}
+
+TEST(PrinterSurface, AFailureAtAnyOperationLeavesNoFileAndKeepsAnEarlierOne) {
+    struct Case {
+        PageOperation failAt;
+        bool earlierFile; // a file of that name from an earlier print
+    };
+    const Case cases[] = {
+        {PageOperation::FirstPage, false}, {PageOperation::NewPage, false}, {PageOperation::EndDoc, false},
+        {PageOperation::FirstPage, true},  {PageOperation::NewPage, true},  {PageOperation::EndDoc, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.failAt));
+        SCOPED_TRACE(c.earlierFile);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("report.pdf");
+        if (c.earlierFile) {
+            QFile earlier(path);
+            ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+            earlier.write("earlier");
+        }
+        auto printer = PdfPrinter(path);
+        PrinterSurface page(*printer);
+        page.FailAt(c.failAt);
+        DrawTwoPages(page);
+        EXPECT_THROW(page.EndDoc(), PrintError);
+        page.Abort();
+        EXPECT_TRUE(page.Failed());
+        QFile left(path);
+        if (c.earlierFile) {
+            ASSERT_TRUE(left.open(QIODevice::ReadOnly));
+            EXPECT_EQ(left.readAll(), QByteArray("earlier"));
+        } else {
+            EXPECT_FALSE(left.exists());
+        }
+        // No temporary file is left beside it either, and the printer keeps the chosen name.
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), c.earlierFile ? 1 : 0);
+        EXPECT_EQ(printer->outputFileName(), path);
+    }
+}
+
+TEST(PrinterSurface, AbortDropsTheDocumentAndTheNextOneStartsAfresh) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("report.pdf");
+    auto printer = PdfPrinter(path);
+    PrinterSurface page(*printer);
+    page.FailAt(PageOperation::NewPage);
+    DrawTwoPages(page);
+    EXPECT_THROW(page.EndDoc(), PrintError);
+    EXPECT_TRUE(page.Failed());
+
+    DrawTwoPages(page);
+    page.Abort();
+    EXPECT_FALSE(page.DocumentOpen());
+    EXPECT_FALSE(QFile::exists(path));
+
+    // The same printer, repaired: a new document has no failure and counts its own pages.
+    page.FailAt(std::nullopt);
+    DrawTwoPages(page);
+    EXPECT_FALSE(page.Failed());
+    EXPECT_EQ(page.PageCount(), 2);
+    page.EndDoc();
+    EXPECT_FALSE(page.Failed());
+    EXPECT_EQ(PdfPageCount(path), 2);
+}
+
+TEST(PrinterSurface, AnExistingFileIsReplacedOnlyByACompleteDocument) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("report.pdf");
+    {
+        QFile earlier(path);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("earlier");
+    }
+    auto printer = PdfPrinter(path);
+    PrinterSurface page(*printer);
+    DrawTwoPages(page);
+    page.EndDoc();
+    EXPECT_EQ(PdfPageCount(path), 2);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }

@@ -5,14 +5,6 @@
 
 using namespace varnok;
 
-namespace {
-void PrintAt(DrawingSurface& s, float x, float y, std::string_view text) {
-    s.SetCurrentX(x);
-    s.SetCurrentY(y);
-    s.Print(text);
-}
-} // namespace
-
 TEST(RecordingSurface, KeepsTheWholeStateOfEachPrint) {
     RecordingSurface s;
     SetScale(s, 0, 100, 100, 0);
@@ -154,4 +146,47 @@ TEST(RecordingSurface, ClsClearsTheRecordAndPagesAreCounted) {
     EXPECT_FALSE(s.Failed());
     s.SetFailed(true);
     EXPECT_TRUE(s.Failed());
+}
+
+TEST(RecordingSurface, FailsAtTheChosenOperationAndLeavesTheDocumentToAbort) {
+    struct Case {
+        PageOperation failAt;
+        int textsRecorded;  // of "page 1" and "page 2"
+        bool openAfterFail; // the document began before the failure
+    };
+    const Case cases[] = {
+        {PageOperation::FirstPage, 0, false},
+        {PageOperation::NewPage, 1, true},
+        {PageOperation::EndDoc, 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.failAt));
+        RecordingSurface s;
+        s.FailAt(c.failAt);
+        SetScale(s, 0, 290, 200, 0);
+        try {
+            PrintAt(s, 16, 289.8f, "page 1");
+            s.NewPage();
+            PrintAt(s, 16, 289.8f, "page 2");
+            s.EndDoc();
+            ADD_FAILURE() << "no failure";
+        } catch (const PrintError&) {
+        }
+        EXPECT_TRUE(s.Failed());
+        EXPECT_EQ(static_cast<int>(s.Texts().size()), c.textsRecorded);
+        EXPECT_EQ(s.DocumentOpen(), c.openAfterFail);
+        EXPECT_EQ(s.EndedDocuments(), 0);
+        s.Abort();
+        EXPECT_FALSE(s.DocumentOpen());
+        EXPECT_EQ(s.AbortedDocuments(), c.openAfterFail ? 1 : 0);
+        s.Abort(); // nothing open: nothing happens
+        EXPECT_EQ(s.AbortedDocuments(), c.openAfterFail ? 1 : 0);
+
+        // Repaired, the next document starts without the failure.
+        s.FailAt(std::nullopt);
+        PrintAt(s, 16, 289.8f, "again");
+        EXPECT_FALSE(s.Failed());
+        s.EndDoc();
+        EXPECT_EQ(s.EndedDocuments(), 1);
+    }
 }

@@ -7,14 +7,6 @@
 
 using namespace varnok;
 
-namespace {
-void PrintAt(DrawingSurface& s, float x, float y, std::string_view text) {
-    s.SetCurrentX(x);
-    s.SetCurrentY(y);
-    s.Print(text);
-}
-} // namespace
-
 TEST(SurfaceListing, WritesEveryKindOfItemInTheOrderDrawn) {
     RecordingSurface s;
     SetScale(s, 0, 100, 100, 0);

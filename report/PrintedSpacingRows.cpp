@@ -1,0 +1,49 @@
+#include "PrintedSpacingRows.h"
+
+#include "Format.h"
+
+namespace varnok {
+
+namespace {
+
+struct PrintedSum {
+    float GlobalParameter::*depth_mm;
+    std::string_view norwegian;
+    std::string_view english;
+};
+
+// Indexed by SumLine. The printed beam word is "bjelk"; the screen writes "bjelke".
+constexpr PrintedSum kPrintedSums[] = {
+    {&GlobalParameter::h1, "overgurt", "top chord"},   // PrintSumVsHeightTopChord
+    {&GlobalParameter::h2, "undergurt", "bot. chord"}, // PrintSumVsHeightBottomChord
+    {&GlobalParameter::h1, "bjelk", "beam"},           // PrintSumVsHeightBeam
+    {&GlobalParameter::h2, "søyle", "column"},         // PrintSumVsHeightColumn
+};
+
+float LineY(float y0, float line, std::int16_t pitch) {
+    return y0 - static_cast<float>(pitch) * line;
+}
+
+} // namespace
+
+void PrintSpacingRow(DrawingSurface& printer, std::string_view label, float value_mm, float y0, float line,
+                     std::int16_t pitch, float x0) {
+    const float y = LineY(y0, line, pitch);
+    PrintAt(printer, x0 + 80, y, label);
+    PrintAt(printer, x0 + 130, y, "=");
+    PrintAt(printer, x0 + 135, y, FormatMask(value_mm, "00"));
+}
+
+void PrintSumVsHeight(DrawingSurface& printer, const GlobalParameter& g, SumLine sum, std::string_view label,
+                      float value_mm, float y0, float line, std::int16_t pitch, float x0) {
+    const PrintedSum& p = kPrintedSums[static_cast<int>(sum)];
+    PrintSpacingRow(printer, label, value_mm, y0, line, pitch, x0);
+    const float y = LineY(y0, line, pitch);
+    // Written as "fits" so that a sum that is not a number prints "  > h".
+    const bool fits = value_mm <= g.*p.depth_mm;
+    PrintAt(printer, x0 + 140, y, fits ? "  < h" : "  > h");
+    if (g.LanguageCode == "Nor") PrintAt(printer, x0 + 147, y - 1, p.norwegian);
+    if (g.LanguageCode == "Eng") PrintAt(printer, x0 + 147, y - 1, p.english);
+}
+
+} // namespace varnok

@@ -1,5 +1,0 @@
-#include "ExplanationWindows.h"
-
-#include <gtest/gtest.h>
-
-TEST(ExplainLibrary, Links) { SUCCEED(); }

@@ -1,0 +1,99 @@
+#pragma once
+// Shared by the tests of the report's capacity section: the page as heading 4.0 leaves it, the
+// section printed at the driver's origin, and lookups of what stands where.
+
+#include "CapacitySection.h"
+#include "Model.h"
+#include "RecordingSurface.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace varnok::testing {
+
+// The driver's origin of the section on page 1.
+inline constexpr float kX0 = 16;
+inline constexpr float kY0 = 177;
+
+// The report frame with the font that heading 4.0 leaves: Times New Roman 9, plain.
+inline std::unique_ptr<RecordingSurface> ReportPage() {
+    auto page = std::make_unique<RecordingSurface>();
+    page->SetScale(0, 290, 200, 0);
+    page->SetFontName("Times New Roman");
+    page->SetFontSize(9);
+    page->SetFontBold(false);
+    page->SetFontItalic(false);
+    return page;
+}
+
+inline std::unique_ptr<RecordingSurface> PrintedSection(const GlobalParameter& g,
+                                                        char decimalSeparator = '.') {
+    auto page = ReportPage();
+    PrintCapacitySection(*page, g, kX0, kY0, 9, decimalSeparator);
+    return page;
+}
+
+// The text whose top-left corner is at (x, y), or none.
+inline std::optional<PrintedText> TextAt(const RecordingSurface& page, float x, float y) {
+    for (const PrintedText& t : page.Texts())
+        if (std::fabs(t.x - x) < 1e-3f && std::fabs(t.y - y) < 1e-3f) return t;
+    return std::nullopt;
+}
+
+inline std::string TextOrNothing(const RecordingSurface& page, float x, float y) {
+    const auto t = TextAt(page, x, y);
+    return t ? t->text : "<nothing>";
+}
+
+// Every text that begins with prefix, in print order.
+inline std::vector<PrintedText> TextsStartingWith(const RecordingSurface& page, std::string_view prefix) {
+    std::vector<PrintedText> found;
+    for (const PrintedText& t : page.Texts())
+        if (std::string_view(t.text).substr(0, prefix.size()) == prefix) found.push_back(t);
+    return found;
+}
+
+// The worked example of the bolt capacity through a whole calculation from the shipped files:
+// C24 (350 kg/m³, fc90k 2.5), one M20 8.8 bolt, members 48 x 200 and 48 x 200 (member 1 36 mm
+// and doubled in double shear), 4 kN of tension at 25 degrees, he typed as 60 mm; kmod 0.6 and
+// gamma M 1.3 from the start values and the setup file.
+inline std::unique_ptr<GlobalParameter> WorkedExampleRun(std::string_view language, bool doubled,
+                                                         bool connectors = false) {
+    auto g = std::make_unique<GlobalParameter>();
+    const std::filesystem::path data = VARNOK_DATA_DIR;
+    g->LanguageCode = "Nor";
+    ReadSetupFile(*g, data);
+    CopySetupRecordToWorking(*g);
+    g->LanguageCode = language;
+    ReadMaterialTable(*g, data);
+    ReadProfileTable(*g, data);
+    SetStartValues(*g);
+    for (std::int16_t i = 0; i <= g->MaterialLast; ++i)
+        if (g->MaterialTable[i].Id == "C24") g->MaterialIndex = i; // 350 kg/m³, fc90k 2.5
+    g->BoltSizeIndex = 6;                                          // M20 8.8
+    g->BoltCountIndex = 0;                                         // one bolt
+    g->StandardSections = kFalse;
+    g->b1 = doubled ? 36 : 48;
+    g->h1 = 200;
+    g->b2 = 48;
+    g->h2 = 200;
+    g->Member1Single = ToFlag(!doubled);
+    g->Member1Double = ToFlag(doubled);
+    g->Alpha = 25;
+    g->LoadP = -4; // tension
+    g->ManualHeOn = kTrue;
+    g->ManualHe = 60;
+    g->UseConnectors = ToFlag(connectors);
+    g->BoltsOnly = ToFlag(!connectors);
+    EXPECT_TRUE(CalculateConnection(*g).complete());
+    return g;
+}
+
+} // namespace varnok::testing
