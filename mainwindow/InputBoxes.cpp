@@ -40,6 +40,14 @@ void InputBoxes::Inform(std::string_view message) {
     if (!message.empty()) messages_.ShowMessage(std::string(message), std::nullopt, false);
 }
 
+QLineEdit* InputBoxes::HoldingBox() const {
+    if (checking_) return checking_;
+    if (returning_) return returning_;
+    // A refused box that code has since hidden or disabled cannot hold the focus.
+    if (refused_ && refused_->isVisible() && refused_->isEnabled()) return refused_;
+    return nullptr;
+}
+
 void InputBoxes::ReturnFocus(QLineEdit* box) {
     returning_ = box;
     // After the focus change that is under way has finished.
@@ -69,9 +77,16 @@ bool InputBoxes::eventFilter(QObject* watched, QEvent* event) {
         // Another window coming to the front (a message, a menu) is not leaving the box.
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) break;
         if (returning_) break;
+        checking_ = box;
         const Verdict verdict = spec.leave(*box);
+        checking_ = nullptr;
         if (verdict == Verdict::Accept) SetGreen(*box, false);
-        if (verdict == Verdict::Reject) ReturnFocus(box);
+        if (verdict == Verdict::Reject) {
+            refused_ = box;
+            ReturnFocus(box);
+        } else if (refused_ == box) {
+            refused_ = nullptr;
+        }
         break;
     }
     case QEvent::KeyPress: {

@@ -41,6 +41,11 @@ public:
 
     static void SetGreen(QLineEdit& box, bool green);
 
+    // The box that the focus belongs to whatever window closes meanwhile: one whose value is
+    // being checked right now (its message may be up), or one whose value was refused and not
+    // mended since. Null when there is none.
+    QLineEdit* HoldingBox() const;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -57,6 +62,8 @@ private:
     Guard suppressed_;
     std::map<QObject*, Box> boxes_;
     QLineEdit* returning_ = nullptr; // a rejected box that is getting the focus back
+    QLineEdit* checking_ = nullptr;  // the box whose leaving is being checked
+    QLineEdit* refused_ = nullptr;   // the last box whose value was refused, until it is accepted
 };
 
 } // namespace varnok

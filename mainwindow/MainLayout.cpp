@@ -26,7 +26,8 @@ const std::vector<ControlSpec> kControls = {
     {"Opt_bolt_bulldog(1)", "Fra_valg_bolt_bulldog", K::Option, "Bolter og tannede forbinder", {120, 600, 1500, 450}},
     {"Fra_bolter", "fra_input", K::Frame, "Boltedata", {1900, 1050, 1850, 1130}},
     {"Comb_bolter", "Fra_bolter", K::List, "", {100, 260, 1650, 315}},
-    {"Lbl_ant_bolt", "Fra_bolter", K::Label, "Antall bolter", {100, 690, 1000, 255}},
+    // Two lines high: "Number of bolts" wraps within the list's left.
+    {"Lbl_ant_bolt", "Fra_bolter", K::Label, "Antall bolter", {100, 650, 1000, 400}},
     {"Comb_ant_bolt", "Fra_bolter", K::List, "", {1100, 650, 650, 315}},
 
     // Material
@@ -89,7 +90,8 @@ const std::vector<ControlSpec> kControls = {
     {"Txt_last", "Pic_last", K::TextBox, "", {355, 80, 735, 285}},
     {"Lbl_alp", "Pic_last", K::Label, "alp =", {1140, 80, 375, 255}},
     {"Txt_alp", "Pic_last", K::TextBox, "", {1560, 80, 735, 285}},
-    {"Opt_trykk", "Fra_last", K::Option, "Trykk", {55, 670, 1200, 255}},
+    // As wide as the room up to the tension option, for "Compression" on one line.
+    {"Opt_trykk", "Fra_last", K::Option, "Trykk", {55, 670, 1280, 255}},
     {"Opt_strekk", "Fra_last", K::Option, "Strekk", {1340, 670, 1200, 255}},
     {"Fra_bolt_alt", "fra_input", K::Frame, "Alternative plassering av bolter", {3940, 7460, 2900, 870}},
     {"Cmd_boltetype(0)", "Fra_bolt_alt", K::Button, "Alt. 1", {250, 330, 1100, 420}},

@@ -1,5 +1,6 @@
 #include "SmallWindows.h"
 
+#include "CaptionControls.h"
 #include "Captions.h"
 #include "ExplanationWindows.h"
 #include "Files.h"
@@ -26,20 +27,31 @@ namespace varnok {
 
 namespace {
 
-// A small pair of glasses: the mark of an explanation.
+// A small pair of glasses: the mark of an explanation. Drawn 30 x 18 and kept at twice that, so
+// that the button shows it sharp at the size its own height allows.
 QIcon GlassesIcon() {
-    QPixmap pixmap(30, 30);
+    QPixmap pixmap(60, 36);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(2, 2);
     p.setPen(QPen(QColor(40, 40, 40), 2));
-    p.drawEllipse(QPointF(9, 17), 6, 5);
-    p.drawEllipse(QPointF(21, 17), 6, 5);
-    p.drawLine(QPointF(14, 15), QPointF(16, 15));
-    p.drawLine(QPointF(3, 15), QPointF(1, 10));
-    p.drawLine(QPointF(27, 15), QPointF(29, 10));
+    p.drawEllipse(QPointF(9, 11), 6, 5);
+    p.drawEllipse(QPointF(21, 11), 6, 5);
+    p.drawLine(QPointF(14, 9), QPointF(16, 9));
+    p.drawLine(QPointF(3, 9), QPointF(1, 3));
+    p.drawLine(QPointF(27, 9), QPointF(29, 3));
     return QIcon(pixmap);
 }
+
+// Stored sizes of the class-choice window's controls, in twips. The explanation buttons stand at
+// 0.85 of the load-duration frame's height and 0.6 of the service-class frame's; with the main
+// window at its start size that leaves some 440 twips (30 pixels at 96 dpi) down to the frame's
+// bottom line, so at 420 high they stay whole inside their frames.
+constexpr double kExplainButtonWidth = 540, kExplainButtonHeight = 420;
+constexpr double kOkButtonWidth = 1215, kOkButtonHeight = 390;
+constexpr double kLastvarOptionHeight = 300;
+constexpr double kKlimaOptionWidth = 560, kKlimaOptionHeight = 300;
 
 QIcon NorwegianFlag() {
     QPixmap pixmap(30, 20);
@@ -95,7 +107,7 @@ Frm_tarvik_fak_klass::Frm_tarvik_fak_klass(GlobalParameter& g, frmMain& main)
     fraLastvar_ = new QGroupBox("Lastvarighetsklasse", this);
     const char* lastvar[] = {"P  Permanent last", "A Langtidslast", "B Halvårslast", "C  Kortidslast", "I  Øyeblikklast"};
     for (int i = 0; i < 5; ++i) {
-        lastvar_[i] = new QRadioButton(FromUtf8(lastvar[i]), fraLastvar_);
+        lastvar_[i] = new OptionButton(FromUtf8(lastvar[i]), fraLastvar_);
         lastvar_[i]->setObjectName(QString("Opt_Lastvarighet(%1)").arg(i));
         connect(lastvar_[i], &QRadioButton::clicked, this, [this, i] { Opt_Lastvarighet_Click(i); });
     }
@@ -104,7 +116,7 @@ Frm_tarvik_fak_klass::Frm_tarvik_fak_klass(GlobalParameter& g, frmMain& main)
     cmdLastvar_->setIconSize(QSize(30, 30));
     fraKlima_ = new QGroupBox("Klimaklasse", this);
     for (int i = 0; i < 3; ++i) {
-        klima_[i] = new QRadioButton(QString::number(i + 1), fraKlima_);
+        klima_[i] = new OptionButton(QString::number(i + 1), fraKlima_);
         klima_[i]->setObjectName(QString("Opt_klimaklasse(%1)").arg(i));
         connect(klima_[i], &QRadioButton::clicked, this, [this, i] { Opt_klimaklasse_Click(i); });
     }
@@ -138,23 +150,29 @@ void Frm_tarvik_fak_klass::Activate() {
     const QRect f = fraLastvar_->geometry();
     int top = static_cast<int>(0.12 * f.height());
     for (QRadioButton* o : lastvar_) {
-        o->setGeometry(static_cast<int>(0.05 * f.width()), top, f.width() - static_cast<int>(0.07 * f.width()), Px(300, dpiY));
+        o->setGeometry(static_cast<int>(0.05 * f.width()), top,
+                       f.width() - static_cast<int>(0.07 * f.width()), Px(kLastvarOptionHeight, dpiY));
         top += Px(450, dpiY);
     }
+    const QSize explain(Px(kExplainButtonWidth, dpiX), Px(kExplainButtonHeight, dpiY));
+    const QSize glasses(explain.width() * 3 / 4, explain.height() * 3 / 5);
     cmdLastvar_->move(static_cast<int>(0.35 * f.width()), static_cast<int>(0.85 * f.height()));
-    cmdLastvar_->resize(36, 34);
+    cmdLastvar_->resize(explain);
+    cmdLastvar_->setIconSize(glasses);
     fraKlima_->setGeometry(f.right() + 1 + Px(100, dpiX), f.top(), static_cast<int>(0.9 * f.width()),
                            static_cast<int>(f.height() / 2.5));
     const QRect k = fraKlima_->geometry();
     const int optTop = static_cast<int>(0.3 * k.height());
     int left = static_cast<int>(0.1 * k.width());
     for (QRadioButton* o : klima_) {
-        o->setGeometry(left, optTop, Px(560, dpiX), Px(300, dpiY));
+        o->setGeometry(left, optTop, Px(kKlimaOptionWidth, dpiX), Px(kKlimaOptionHeight, dpiY));
         left += Px(600, dpiX);
     }
     cmdKlima_->move(static_cast<int>(0.35 * k.width()), static_cast<int>(0.6 * k.height()));
-    cmdKlima_->resize(36, 34);
-    cmdOk_->setGeometry(static_cast<int>(0.65 * W), static_cast<int>(0.6 * H), 80, 26);
+    cmdKlima_->resize(explain);
+    cmdKlima_->setIconSize(glasses);
+    cmdOk_->setGeometry(static_cast<int>(0.65 * W), static_cast<int>(0.6 * H), Px(kOkButtonWidth, dpiX),
+                        Px(kOkButtonHeight, dpiY));
     if (g_.LoadDurationClass >= 1 && g_.LoadDurationClass <= 5) lastvar_[g_.LoadDurationClass - 1]->setChecked(true);
     if (g_.ServiceClass >= 1 && g_.ServiceClass <= 3) klima_[g_.ServiceClass - 1]->setChecked(true);
 }
@@ -222,8 +240,9 @@ frmSetup::frmSetup(GlobalParameter& g, Platform& platform, frmMain& main)
     frames_[2]->setGeometry(134, 24, 232, 150);
     inputs_ = new InputBoxes(platform.messageBoxes, [this] { return g_.SuppressRecalc == kTrue; }, this);
     for (int i = 0; i < 4; ++i) {
-        auto* l = new QLabel(kFactors[i].label, frames_[2]);
-        l->setGeometry(14, 28 + 30 * i, 100, 22);
+        auto* l = new Label(kFactors[i].label, frames_[2]);
+        // A label writes from its top: level with the text of the box beside it.
+        l->setGeometry(14, 32 + 30 * i, 100, 18);
         labels_[i] = l;
         boxes_[i] = new QLineEdit(frames_[2]);
         boxes_[i]->setGeometry(130, 26 + 30 * i, 80, 24);

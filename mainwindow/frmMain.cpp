@@ -1,6 +1,8 @@
 #include "frmMain.h"
 
+#include "CaptionControls.h"
 #include "Captions.h"
+#include "InputBoxes.h"
 #include "Files.h"
 #include "Format.h"
 #include "Platform.h"
@@ -18,8 +20,10 @@
 #include "frmAbout.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -123,13 +127,9 @@ void frmMain::CreateControls() {
         case ControlKind::Panel:
             w = new QWidget(parent);
             break;
-        case ControlKind::Label: {
-            auto* l = new QLabel(caption, parent);
-            l->setWordWrap(true);
-            l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            w = l;
+        case ControlKind::Label:
+            w = new Label(caption, parent);
             break;
-        }
         case ControlKind::TextBox:
             w = new QLineEdit(parent);
             break;
@@ -137,10 +137,10 @@ void frmMain::CreateControls() {
             w = new QComboBox(parent);
             break;
         case ControlKind::Option:
-            w = new QRadioButton(caption, parent);
+            w = new OptionButton(caption, parent);
             break;
         case ControlKind::Check:
-            w = new QCheckBox(caption, parent);
+            w = new CheckBox(caption, parent);
             break;
         case ControlKind::Button:
             w = new QPushButton(caption, parent);
@@ -265,6 +265,28 @@ void frmMain::Load() {
 }
 
 void frmMain::UpdateCaption() { setWindowTitle(FromUtf8(g_.TitlePrefix + g_.ProjectFileName)); }
+
+bool frmMain::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    // The activation at start and on coming back from a window of the program; coming back from
+    // another program leaves the caret where the user had it.
+    if (event->type() == QEvent::WindowDeactivate)
+        leftForOwnWindow_ = QApplication::activeWindow() != nullptr;
+    if (event->type() == QEvent::WindowActivate && leftForOwnWindow_) Activate();
+    return handled;
+}
+
+void frmMain::Activate() {
+    // A refused value keeps the focus in its box until it is mended, whatever window closed.
+    if (inputs_->HoldingBox()) return;
+    QLineEdit* box = textBox("txtprosjekt");
+    if (!box->hasFocus()) box->setFocus(Qt::OtherFocusReason);
+    // A box that kept the focus behind the modal window gets no new focus, so it is marked here.
+    if (box->hasFocus()) {
+        InputBoxes::SetGreen(*box, true);
+        box->selectAll();
+    }
+}
 
 // The inputs' own controls, as the start values (or an opened project) left the state.
 // The inputs' own controls, as the start values or an opened project left the state; the lists'

@@ -49,6 +49,9 @@ public:
 
     // The start-up sequence: tables, setup, start values, lists, layout, captions, first run.
     void Load();
+    // Each time the window becomes the active one of the program (at start and after every
+    // modal window): the focus into the project name, green with its whole text selected.
+    void Activate();
 
     // The window's public methods.
     void WritefrmCboBulldog();
@@ -128,6 +131,9 @@ public:
     // window with a message when the dialog was cancelled or the printer failed.
     void mnuprint_Click();
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     void CreateControls();
     void CreateMenus();
@@ -162,6 +168,7 @@ private:
     Frm_tarvik_fak_klass* classWindow_ = nullptr;
     RecentFiles recent_;
     bool hasFileName_ = false; // a file has been opened or saved under a name
+    bool leftForOwnWindow_ = true; // the last deactivation gave way to a window of the program
 };
 
 } // namespace varnok

@@ -6,18 +6,98 @@
 #include "Lookups.h"
 #include "Spacing.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 namespace varnok {
 
 namespace {
 
-constexpr std::int16_t kBoltCounts[] = {1, 2, 3, 4, 6};
-
 bool Positive(float v) { return std::isfinite(v) && v > 0; }
 
 bool KnownMaterialType(const std::string& type) {
     return type == "T" || type == "L" || type == "Ke" || type == "K";
+}
+
+// A design value as the state keeps it: the float of `value`, or 0 and false when the value has
+// no finite float (beyond the float range, infinite or NaN).
+bool StoreFinite(double value, float& target) {
+    if (std::isfinite(value) && std::fabs(value) <= FLT_MAX) {
+        target = static_cast<float>(value);
+        return true;
+    }
+    target = 0;
+    return false;
+}
+
+using GP = GlobalParameter;
+using SD = SpacingDataSet;
+
+// A fixed list of float members, cleared and checked member by member: with the members known at
+// compile time the clearing compiles to a few wide stores, which matters once per recalculation.
+template <typename Record, float Record::*... Members> struct FloatFields {
+    static void Clear(Record& r) { ((r.*Members = 0), ...); }
+    static bool Finite(const Record& r) { return (std::isfinite(r.*Members) && ...); }
+};
+
+// Every number a run looks up or computes outside the spacing rows, in the order of the state.
+// The run empties them first and checks them last, from this one list.
+// clang-format off
+using RunNumbers = FloatFields<GP,
+    &GP::kmod, &GP::GammaM, &GP::d, &GP::fu, &GP::WasherDia, &GP::WasherThick, &GP::ConnectorHeight,
+    &GP::fc90k, &GP::rho_k, &GP::a1_nef, &GP::k90, &GP::fh0k, &GP::fh1k, &GP::fh2k, &GP::alpha1, &GP::alpha2,
+    &GP::beta, &GP::t1, &GP::t2, &GP::My_Rk, &GP::F_tension, &GP::F_washer,
+    &GP::Rk_a, &GP::Rk_b, &GP::Rk_c, &GP::Rk_d, &GP::Rk_e, &GP::Rk_f, &GP::Rk_g, &GP::Rk_h, &GP::Rk_j, &GP::Rk_k,
+    &GP::Fax_Rk, &GP::Fv_Rk_connector, &GP::nef, &GP::nef_total, &GP::nef_connector, &GP::nef_connector_total,
+    &GP::Rd_bolts, &GP::Rd_connectors, &GP::Utilisation, &GP::he, &GP::F90_Rd, &GP::F90_Ed, &GP::SplitUtilisation>;
+using SpacingSums = FloatFields<SD,
+    &SD::bSumValue13, &SD::aSumValue13, &SD::bSumValue245, &SD::aSumValue245,
+    &SD::ConnectorBSumValue13, &SD::ConnectorASumValue13, &SD::ConnectorASumValue245, &SD::ConnectorBSumValue245>;
+// clang-format on
+
+// Every number a run looks up or computes, back to 0, so that a run that stops leaves none of an
+// earlier run's values behind.
+void ClearRunNumbers(GlobalParameter& g) {
+    RunNumbers::Clear(g);
+    g.NumberOfBolts = 0;
+    g.BoltsPerRow = 0;
+    g.Rows = 0;
+    ClearSpacingData(g);
+}
+
+// The numbers a run writes; the inputs are the caller's.
+bool RunValuesFinite(const GlobalParameter& g) {
+    if (!RunNumbers::Finite(g) || !SpacingSums::Finite(g.Spacing)) return false;
+    const SpacingDataSet& s = g.Spacing;
+    for (int k = 1; k <= 6; ++k) {
+        if (!std::isfinite(s.SpacingValueA[k]) || !std::isfinite(s.SpacingValueB[k]) ||
+            !std::isfinite(s.ConnectorSpacingValueA[k]) || !std::isfinite(s.ConnectorSpacingValueB[k]))
+            return false;
+    }
+    return true;
+}
+
+// Every number and flag a run looks up or computes, back to the value of a state that never ran:
+// each run then computes from the current inputs alone, and a lookup that finds nothing leaves
+// its value empty instead of the previous run's.
+void ClearRunValues(GlobalParameter& g) {
+    ClearRunNumbers(g);
+    g.ConnectorBoltMismatch = kFalse;
+    g.ArrangementHasVariants = kFalse;
+    g.RowAlongGrain = kFalse;
+}
+
+// The codes and captions of the steps that a run which stopped did not reach, back to those of a
+// state that never ran. A run that completes writes every one of them (and the class captions
+// are written before any stop), so only a stop pays for this.
+void ClearTextsNotReached(GlobalParameter& g, int lastStep) {
+    if (lastStep < kStepConnectionCode) {
+        g.ConnectionCode.clear();
+        g.t1Label.clear();
+        g.t2Label.clear();
+    }
+    if (lastStep < kStepLayoutLabel) g.ArrangementLabel.clear();
 }
 
 // The body of the recalculation; returns the outcome with the last step it finished.
@@ -26,9 +106,11 @@ RunResult Run(GlobalParameter& g) {
     const auto stop = [&](NotValidCause cause) {
         r.outcome = RunOutcome::NotValid;
         r.cause = cause;
+        ClearTextsNotReached(g, r.lastStep);
         return r;
     };
 
+    ClearRunValues(g);
     r.lastStep = kStepProjectTexts; // the window writes the project texts back into their boxes
 
     if (g.LanguageCode == "Eng")
@@ -38,23 +120,29 @@ RunResult Run(GlobalParameter& g) {
     r.lastStep = kStepClassTexts;
 
     SetKmod(g);
-    // A class outside the table leaves kmod unset, and every capacity would come out 0.
-    if (!Positive(g.kmod)) return stop(NotValidCause::DesignCapacity);
+    // A class outside the table has no kmod, and no name either.
+    if (!Positive(g.kmod)) {
+        g.LoadDurationText.clear();
+        return stop(NotValidCause::LoadDuration);
+    }
     r.lastStep = kStepKmod;
 
-    if (g.BoltCountIndex >= 0 && g.BoltCountIndex <= 4) g.NumberOfBolts = kBoltCounts[g.BoltCountIndex];
+    g.NumberOfBolts = static_cast<std::int16_t>(BoltCountFor(g.BoltCountIndex));
+    if (g.NumberOfBolts == 0) return stop(NotValidCause::Arrangement);
     r.lastStep = kStepNumberOfBolts;
 
     if (g.UseConnectors == kTrue) {
         r.message = CheckConnectorBoltFit(g);
         if (g.ConnectorBoltMismatch == kTrue) {
             r.outcome = RunOutcome::ConnectorMisfit;
+            ClearTextsNotReached(g, r.lastStep);
             return r;
         }
     }
     r.lastStep = kStepConnectorFit;
 
     SetBoltDimensions(g);
+    if (!Positive(g.d)) return stop(NotValidCause::Bolt);
     SetWasherSize(g);
     r.lastStep = kStepBolt;
 
@@ -81,10 +169,11 @@ RunResult Run(GlobalParameter& g) {
         return stop(NotValidCause::MemberSize);
     r.lastStep = kStepMemberSizes;
 
+    g.ConnectionCode.clear(); // both members doubled, or neither, finds no code
     SetConnectionCode(g);
     SetArrangementHasVariants(g);
-    // Both members doubled leaves the code of an earlier run, which may be of another type.
-    if (ConnectionTypeOfCode(g.ConnectionCode) != g.ConnectionType) return stop(NotValidCause::Arrangement);
+    const int codeType = ConnectionTypeOfCode(g.ConnectionCode);
+    if (codeType == 0 || codeType != g.ConnectionType) return stop(NotValidCause::Arrangement);
     r.layoutIndex = CurrentLayoutIndex(g);
     if (r.layoutIndex < 0) return stop(NotValidCause::Arrangement);
     r.lastStep = kStepConnectionCode;
@@ -98,9 +187,10 @@ RunResult Run(GlobalParameter& g) {
         return stop(NotValidCause::ConnectorCapacity);
     r.lastStep = kStepConnectorCapacity;
 
-    ClearSpacingData(g);
+    // Step 12: the spacing data set was emptied with everything else at the start of the run.
     r.lastStep = kStepConnectorControls; // steps 12 and 13: the window hides the connector controls
 
+    if (g.SpacingIndex < 0 || g.SpacingIndex > 15) return stop(NotValidCause::Spacing);
     CalcSpacingData(g, r.layoutIndex);
     r.lastStep = kStepSpacingRules;
 
@@ -127,23 +217,25 @@ RunResult Run(GlobalParameter& g) {
     const bool doubleShear = g.Member1Double == kTrue || g.Member2Double == kTrue;
     const double planes = doubleShear ? 2 : 1;
     const double bolts = g.RowAlongGrain == kTrue ? g.nef_total : g.NumberOfBolts;
-    g.Rd_bolts = static_cast<float>(static_cast<double>(g.kmod) * boltCapacity_N * bolts * planes /
-                                    (static_cast<double>(g.GammaM) * 1000.0));
-    if (!Positive(g.Rd_bolts)) return stop(NotValidCause::DesignCapacity);
+    if (!StoreFinite(static_cast<double>(g.kmod) * boltCapacity_N * bolts * planes /
+                         (static_cast<double>(g.GammaM) * 1000.0),
+                     g.Rd_bolts))
+        return stop(NotValidCause::NonFinite);
+    if (!(g.Rd_bolts > 0)) return stop(NotValidCause::DesignCapacity);
     r.lastStep = kStepRdBolts;
 
     if (g.UseConnectors == kTrue) {
         const double connectors = g.RowAlongGrain == kTrue ? g.nef_connector_total : g.NumberOfBolts;
-        g.Rd_connectors = static_cast<float>(static_cast<double>(g.kmod) * connectorCapacity_kN * connectors *
-                                             planes / g.GammaM);
-        if (!Positive(g.Rd_connectors)) return stop(NotValidCause::DesignCapacity);
+        if (!StoreFinite(static_cast<double>(g.kmod) * connectorCapacity_kN * connectors * planes / g.GammaM,
+                         g.Rd_connectors))
+            return stop(NotValidCause::NonFinite);
+        if (!(g.Rd_connectors > 0)) return stop(NotValidCause::DesignCapacity);
     }
     r.lastStep = kStepCheckLines;
 
     const double capacity = g.UseConnectors == kTrue ? static_cast<double>(g.Rd_connectors) + g.Rd_bolts
                                                      : static_cast<double>(g.Rd_bolts);
-    g.Utilisation = static_cast<float>(std::fabs(g.LoadP / capacity));
-    if (!std::isfinite(g.Utilisation) || !AllStoredValuesFinite(g)) return stop(NotValidCause::NonFinite);
+    if (!StoreFinite(std::fabs(g.LoadP / capacity), g.Utilisation)) return stop(NotValidCause::NonFinite);
     r.lastStep = kStepEnd;
     return r;
 }
@@ -156,29 +248,25 @@ int CurrentLayoutIndex(const GlobalParameter& g) {
 }
 
 bool AllStoredValuesFinite(const GlobalParameter& g) {
-    const float values[] = {
-        g.ConnectorDiameter, g.Alpha, g.b1, g.h1, g.b2, g.h2, g.LoadP, g.ManualHe, g.kmod, g.GammaM, g.d,
-        g.fu, g.WasherDia, g.WasherThick, g.ConnectorHeight, g.fc90k, g.rho_k, g.a1_nef, g.k90, g.fh0k,
-        g.fh1k, g.fh2k, g.alpha1, g.alpha2, g.beta, g.t1, g.t2, g.My_Rk, g.F_tension, g.F_washer, g.Rk_a,
-        g.Rk_b, g.Rk_c, g.Rk_d, g.Rk_e, g.Rk_f, g.Rk_g, g.Rk_h, g.Rk_j, g.Rk_k, g.Fax_Rk,
-        g.Fv_Rk_connector, g.nef, g.nef_total, g.nef_connector, g.nef_connector_total, g.Rd_bolts,
-        g.Rd_connectors, g.Utilisation, g.he, g.F90_Rd, g.F90_Ed, g.SplitUtilisation,
-        g.Spacing.bSumValue13, g.Spacing.aSumValue13, g.Spacing.bSumValue245, g.Spacing.aSumValue245,
-        g.Spacing.ConnectorBSumValue13, g.Spacing.ConnectorASumValue13, g.Spacing.ConnectorASumValue245,
-        g.Spacing.ConnectorBSumValue245};
-    for (float v : values)
+    for (float v : {g.ConnectorDiameter, g.Alpha, g.b1, g.h1, g.b2, g.h2, g.LoadP, g.ManualHe})
         if (!std::isfinite(v)) return false;
-    for (int k = 1; k <= 6; ++k) {
-        if (!std::isfinite(g.Spacing.SpacingValueA[k]) || !std::isfinite(g.Spacing.SpacingValueB[k]) ||
-            !std::isfinite(g.Spacing.ConnectorSpacingValueA[k]) ||
-            !std::isfinite(g.Spacing.ConnectorSpacingValueB[k]))
-            return false;
-    }
-    return true;
+    return RunValuesFinite(g);
 }
 
 RunResult CalculateConnection(GlobalParameter& g) {
-    const RunResult r = Run(g);
+    RunResult r = Run(g);
+    // However the run ends, no infinity or NaN may stay in the state for the report, the detailed
+    // sheet or a project file to pick up: a value that slipped past its own step's check voids
+    // every number of the run.
+    if (!RunValuesFinite(g)) {
+        ClearRunNumbers(g);
+        r.outcome = RunOutcome::NotValid;
+        r.cause = NotValidCause::NonFinite;
+        r.lastStep = std::min(r.lastStep, static_cast<int>(kStepClassTexts));
+        ClearTextsNotReached(g, r.lastStep);
+        r.message = {};
+        r.layoutIndex = -1;
+    }
     // However the run ends, no control may be left dead by a flag that a stop did not clear.
     g.SuppressRecalc = kFalse;
     return r;

@@ -18,7 +18,7 @@ enum class RunOutcome {
 
 enum class NotValidCause {
     None,
-    Arrangement,       // no connection code or bolt layout for the chosen type, members and count
+    Arrangement,       // no bolt count, connection code or bolt layout for the count, type and members
     MemberSize,        // a member size <= 0 or not a number
     Material,          // the strength class has no density or compression strength, or an unknown type
     PartialFactor,     // gamma M <= 0
@@ -26,7 +26,10 @@ enum class NotValidCause {
     ConnectorCapacity, // the connector capacity cannot be formed
     Splitting,         // he outside 0 < he < h, or no splitting capacity
     DesignCapacity,    // a design capacity <= 0
-    NonFinite,         // a stored value is not a finite number
+    NonFinite,         // a value has no finite float; it is stored as 0
+    LoadDuration,      // no kmod: the load-duration class is none of the five
+    Bolt,              // no bolt diameter and strength for the chosen bolt
+    Spacing,           // the chosen bolt spacing is none of the list's
 };
 
 struct RunResult {
@@ -69,6 +72,10 @@ enum CalculationStep : int {
 // Member sizes come from ProfileTable with standard sections, and otherwise are the typed sizes
 // that the size boxes stored in b1, h1, b2, h2. SuppressRecalc is False when the run returns,
 // however it ends.
+// Each run computes from the inputs, the tables and the factors alone: it first empties every
+// value it looks up or computes, so a lookup that finds nothing stops the run as not valid
+// instead of reusing the previous run's value, and a run that stops leaves the values of the
+// steps it did not reach empty (0). However it ends, every value it stores is finite.
 RunResult CalculateConnection(GlobalParameter& g);
 
 // The layout of the current type, number of bolts and letter ("b" chooses the b pattern, any

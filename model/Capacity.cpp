@@ -1,5 +1,6 @@
 #include "Capacity.h"
 
+#include "Layouts.h"
 #include "Lookups.h"
 
 #include <algorithm>
@@ -40,6 +41,7 @@ enum class Shear { singleShear, doubleShear };
 
 struct BoltPositions {
     std::string_view code;
+    std::string_view procedure; // the capacity routine of the code; one routine can serve several codes
     Width t1;
     Grain angle1;
     Grain angle2;
@@ -56,21 +58,21 @@ using enum Shear;
 // Types 4 and 5 are beam and column at a right angle; "4.1" and "4.2" fix it at 90° whatever
 // `Alpha` holds.
 constexpr std::array<BoltPositions, 15> kBoltPositions = {{
-    {"1.1", b1, along, alpha, singleShear, "t1 = ", "t2 = "},
-    {"1.2", b1, along, alpha, doubleShear, "t1 =  ", "t2 ="},
-    {"1.3", b2, alpha, along, doubleShear, "t1 = ", "t2 =  "},
-    {"2.1", b2, along, alpha, singleShear, "t1 =  ", "t2 = "},
-    {"2.2", b1, alpha, along, doubleShear, "t1 =  ", "t2 =  "},
-    {"2.3", b2, along, alpha, doubleShear, "t1 =", "t2 = "},
-    {"3.1", b2, along, alpha, singleShear, "t1 =  ", "t2 = "},
-    {"3.2", b1, alpha, along, doubleShear, "t1 =  ", "t2 =  "},
-    {"3.3", b2, along, alpha, doubleShear, "t1 =  ", "t2 = "},
-    {"4.1", b2, along, across, singleShear, "t1 = ", "t2 = "},
-    {"4.2", b1, across, along, doubleShear, "t1 =  ", "t2 = "},
-    {"4.3", b2, along, alpha, doubleShear, "t1 =  ", "t2 = "},
-    {"5.1", b2, along, alpha, singleShear, "t1 =  ", "t2 = "},
-    {"5.2", b1, alpha, along, doubleShear, "t1 = ", "t2 = "},
-    {"5.3", b2, along, alpha, doubleShear, "t1 = ", "t2 = "},
+    {"1.1", "CalcBoltCapacity_1_1", b1, along, alpha, singleShear, "t1 = ", "t2 = "},
+    {"1.2", "CalcBoltCapacity_1_2", b1, along, alpha, doubleShear, "t1 =  ", "t2 ="},
+    {"1.3", "CalcBoltCapacity_1_3", b2, alpha, along, doubleShear, "t1 = ", "t2 =  "},
+    {"2.1", "CalcBoltCapacity_2_1", b2, along, alpha, singleShear, "t1 =  ", "t2 = "},
+    {"2.2", "CalcBoltCapacity_2_2", b1, alpha, along, doubleShear, "t1 =  ", "t2 =  "},
+    {"2.3", "CalcBoltCapacity_2_3", b2, along, alpha, doubleShear, "t1 =", "t2 = "},
+    {"3.1", "CalcBoltCapacity_2_1", b2, along, alpha, singleShear, "t1 =  ", "t2 = "},
+    {"3.2", "CalcBoltCapacity_3_2", b1, alpha, along, doubleShear, "t1 =  ", "t2 =  "},
+    {"3.3", "CalcBoltCapacity_3_3", b2, along, alpha, doubleShear, "t1 =  ", "t2 = "},
+    {"4.1", "CalcBoltCapacity_4_1", b2, along, across, singleShear, "t1 = ", "t2 = "},
+    {"4.2", "CalcBoltCapacity_4_2", b1, across, along, doubleShear, "t1 =  ", "t2 = "},
+    {"4.3", "CalcBoltCapacity_4_3", b2, along, alpha, doubleShear, "t1 =  ", "t2 = "},
+    {"5.1", "CalcBoltCapacity_2_1", b2, along, alpha, singleShear, "t1 =  ", "t2 = "},
+    {"5.2", "CalcBoltCapacity_5_2", b1, alpha, along, doubleShear, "t1 = ", "t2 = "},
+    {"5.3", "CalcBoltCapacity_5_3", b2, along, alpha, doubleShear, "t1 = ", "t2 = "},
 }};
 
 constexpr const BoltPositions* FindBoltPositions(std::string_view code) {
@@ -78,6 +80,24 @@ constexpr const BoltPositions* FindBoltPositions(std::string_view code) {
         if (row.code == code) return &row;
     return nullptr;
 }
+
+// Codes served by one procedure compute alike, captions included, and the procedure carries the
+// key of one of them.
+constexpr bool SharedProceduresAgree() {
+    for (const BoltPositions& x : kBoltPositions) {
+        bool named = false;
+        for (const BoltPositions& y : kBoltPositions) {
+            if (x.procedure != y.procedure) continue;
+            if (x.t1 != y.t1 || x.angle1 != y.angle1 || x.angle2 != y.angle2 || x.shear != y.shear ||
+                x.t1Label != y.t1Label || x.t2Label != y.t2Label)
+                return false;
+            named = named || RoutineNamesLayout(x.procedure, "CalcBoltCapacity_", y.code);
+        }
+        if (!named) return false;
+    }
+    return true;
+}
+static_assert(SharedProceduresAgree(), "codes that share a capacity procedure differ in their positions");
 
 double Radians(const GlobalParameter& g, Grain grain) {
     switch (grain) {
@@ -109,13 +129,6 @@ bool RunBoltPositions(GlobalParameter& g, const BoltPositions& row, float& FvRk,
     const bool sheared = row.shear == singleShear ? CalcSingleShearCapacity(g, fh1, fh2, beta, FvRk)
                                                   : CalcDoubleShearCapacity(g, fh1, fh2, beta, FvRk);
     if (valid && sheared) return true;
-    FvRk = 0;
-    return false;
-}
-
-bool Run(GlobalParameter& g, std::string_view code, float& FvRk, float k90) {
-    const BoltPositions* row = FindBoltPositions(code);
-    if (row != nullptr) return RunBoltPositions(g, *row, FvRk, k90);
     FvRk = 0;
     return false;
 }
@@ -210,23 +223,6 @@ bool CalcBoltCapacityByCode(GlobalParameter& g, float& FvRk) {
     FvRk = 0;
     return false;
 }
-
-// One line per procedure, so that the thirteen read as a list.
-// clang-format off
-bool CalcBoltCapacity_1_1(GlobalParameter& g, float& FvRk, float k90) { return Run(g, "1.1", FvRk, k90); }
-bool CalcBoltCapacity_1_2(GlobalParameter& g, float& FvRk, float k90) { return Run(g, "1.2", FvRk, k90); }
-bool CalcBoltCapacity_1_3(GlobalParameter& g, float& FvRk, float k90) { return Run(g, "1.3", FvRk, k90); }
-bool CalcBoltCapacity_2_1(GlobalParameter& g, float& FvRk, float k90) { return Run(g, "2.1", FvRk, k90); }
-bool CalcBoltCapacity_2_2(GlobalParameter& g, float& FvRk, float k90) { return Run(g, "2.2", FvRk, k90); }
-bool CalcBoltCapacity_2_3(GlobalParameter& g, float& FvRk, float k90) { return Run(g, "2.3", FvRk, k90); }
-bool CalcBoltCapacity_3_2(GlobalParameter& g, float& FvRk, float k90) { return Run(g, "3.2", FvRk, k90); }
-bool CalcBoltCapacity_3_3(GlobalParameter& g, float& FvRk, float k90) { return Run(g, "3.3", FvRk, k90); }
-bool CalcBoltCapacity_4_1(GlobalParameter& g, float& FvRk, float k90) { return Run(g, "4.1", FvRk, k90); }
-bool CalcBoltCapacity_4_2(GlobalParameter& g, float& FvRk, float k90) { return Run(g, "4.2", FvRk, k90); }
-bool CalcBoltCapacity_4_3(GlobalParameter& g, float& FvRk, float k90) { return Run(g, "4.3", FvRk, k90); }
-bool CalcBoltCapacity_5_2(GlobalParameter& g, float& FvRk, float k90) { return Run(g, "5.2", FvRk, k90); }
-bool CalcBoltCapacity_5_3(GlobalParameter& g, float& FvRk, float k90) { return Run(g, "5.3", FvRk, k90); }
-// clang-format on
 
 bool CalcEmbedmentStrength(GlobalParameter& g, double angle1, double angle2, float& fh1, float& fh2,
                            float& beta, float k90) {

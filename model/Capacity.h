@@ -19,25 +19,11 @@
 namespace varnok {
 
 // FvRk of one bolt per shear plane, N, for `ConnectionCode`. Sets FvRk to 0 and `k90` first;
-// false for a code that is none of the fifteen (then nothing but `k90` is stored).
+// false for a code that is none of the fifteen (then nothing but `k90` is stored). The row of
+// each code in the positions table (Capacity.cpp) carries the name of its procedure, one
+// procedure serving "2.1", "3.1" and "5.1". Each sets `t1`, `t2`, their captions, the two grain
+// angles and runs the embedment strength and the single- or double-shear modes.
 bool CalcBoltCapacityByCode(GlobalParameter& g, float& FvRk);
-
-// One entry per procedure of the connection codes; CalcBoltCapacity_2_1 serves "2.1", "3.1"
-// and "5.1". Each sets `t1`, `t2`, their captions, the two grain angles and runs the embedment
-// strength and the single- or double-shear modes.
-bool CalcBoltCapacity_1_1(GlobalParameter& g, float& FvRk, float k90);
-bool CalcBoltCapacity_1_2(GlobalParameter& g, float& FvRk, float k90);
-bool CalcBoltCapacity_1_3(GlobalParameter& g, float& FvRk, float k90);
-bool CalcBoltCapacity_2_1(GlobalParameter& g, float& FvRk, float k90);
-bool CalcBoltCapacity_2_2(GlobalParameter& g, float& FvRk, float k90);
-bool CalcBoltCapacity_2_3(GlobalParameter& g, float& FvRk, float k90);
-bool CalcBoltCapacity_3_2(GlobalParameter& g, float& FvRk, float k90);
-bool CalcBoltCapacity_3_3(GlobalParameter& g, float& FvRk, float k90);
-bool CalcBoltCapacity_4_1(GlobalParameter& g, float& FvRk, float k90);
-bool CalcBoltCapacity_4_2(GlobalParameter& g, float& FvRk, float k90);
-bool CalcBoltCapacity_4_3(GlobalParameter& g, float& FvRk, float k90);
-bool CalcBoltCapacity_5_2(GlobalParameter& g, float& FvRk, float k90);
-bool CalcBoltCapacity_5_3(GlobalParameter& g, float& FvRk, float k90);
 
 // Embedment strengths at positions 1 and 2 for grain angles in radians; stores `fh0k`, `fh1k`,
 // `fh2k` and `beta` = fh2 / fh1.
@@ -61,8 +47,8 @@ inline constexpr std::int32_t kConnectorListMisfitColour = 65280; // &HFF00
 inline constexpr std::int32_t kConnectorListFitColour = 16777215; // &HFFFFFF
 std::int32_t ConnectorListColour(const GlobalParameter& g);
 
-// Printing stays off from a misfit until a run with connectors finds a fitting pair again;
-// switching to bolts only does not turn it back on.
+// False while the last connector check refused the pair. Each recalculation starts with the flag
+// cleared, so it holds the verdict of the current run only (a run with bolts alone has no misfit).
 bool PrintEntryEnabled(const GlobalParameter& g);
 
 // FvRk,c of one connector, kN. Sets FvRkc to 0 first; stores `ConnectorHeight` and

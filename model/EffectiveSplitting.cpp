@@ -173,6 +173,8 @@ bool CheckSplitting(GlobalParameter& g, float h, float he, float b) {
     const double f90Ed = std::fabs(load) * std::sin(g.Alpha / 57.297);
     g.F90_Rd = static_cast<float>(f90Rd);
     g.F90_Ed = static_cast<float>(f90Ed);
+    // Finite in double is not enough: the stored floats may still overflow or round to 0.
+    if (!(g.F90_Rd > 0) || !std::isfinite(g.F90_Rd) || !std::isfinite(g.F90_Ed)) return invalid();
     g.SplitUtilisation = static_cast<float>(static_cast<double>(g.F90_Ed) / g.F90_Rd);
     if (!std::isfinite(g.SplitUtilisation)) return invalid();
     return true;

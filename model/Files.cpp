@@ -6,8 +6,8 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
-#include <iterator>
 #include <limits>
+#include <optional>
 #include <sstream>
 #include <system_error>
 
@@ -75,7 +75,11 @@ bool WriteAll(const std::filesystem::path& file, const std::string& bytes) {
 
 } // namespace
 
-float ParseNumber(std::string& s) {
+namespace {
+
+// ParseNumber's reading, telling "no number" (nullopt) apart from a number; a number beyond the
+// float range gives an infinity.
+std::optional<float> ParseLeadingNumber(std::string& s) {
     const std::size_t first = s.find_first_not_of(' ');
     s.erase(0, first == std::string::npos ? s.size() : first);
     std::replace(s.begin(), s.end(), ',', '.');
@@ -102,7 +106,7 @@ float ParseNumber(std::string& s) {
             break;
         }
     }
-    if (!digits) return 0;
+    if (!digits) return std::nullopt;
 
     bool negativeExponent = false;
     skip();
@@ -126,6 +130,18 @@ float ParseNumber(std::string& s) {
     }
     return ToFloat(number, negativeExponent);
 }
+
+// A data-file field as the readers store it: the number it holds, or nothing when it holds no
+// number or one beyond the float range, so that an infinity never enters a table or a factor.
+std::optional<float> FiniteField(std::string text) {
+    const std::optional<float> value = ParseLeadingNumber(text);
+    if (value && std::isfinite(*value)) return value;
+    return std::nullopt;
+}
+
+} // namespace
+
+float ParseNumber(std::string& s) { return ParseLeadingNumber(s).value_or(0.0f); }
 
 bool LocaleTextToNumber(std::string_view text, char decimalSeparator, float& value) {
     const std::size_t first = text.find_first_not_of(" \t");
@@ -158,8 +174,13 @@ bool ReadTextLines(const std::filesystem::path& file, std::vector<std::string>& 
     lines.clear();
     std::ifstream in(file, std::ios::binary);
     if (!in) return false;
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return false;
+    // Read through the stream, not its buffer: a folder opens, and its first read fails. The
+    // stream turns such a failure into badbit, where the buffer alone would throw out of start-up.
+    std::string bytes;
+    char chunk[1 << 14];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
+        bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
+    if (in.bad()) return false; // a read that failed part-way counts as no file at all
     std::size_t start = 0;
     while (start < bytes.size()) {
         std::size_t end = bytes.find('\n', start);
@@ -179,11 +200,10 @@ bool ReadMaterialTable(GlobalParameter& g, const std::filesystem::path& programF
     const bool read = ReadTextLines(programFolder / kMaterialFileName, lines);
     g.MaterialLast = ReadTableRows(lines, kMaterialTableLast, [&](int i, const std::vector<std::string>& f) {
         MaterialRecord& row = g.MaterialTable[i];
+        // A field without a finite number reads as an empty one: 0, which the recalculation
+        // refuses for the density and the compression strength.
         const auto number = [&](std::size_t column, float& target) {
-            if (column < f.size()) {
-                std::string text = f[column];
-                target = ParseNumber(text);
-            }
+            if (column < f.size()) target = FiniteField(f[column]).value_or(0.0f);
         };
         if (f.size() > 0) row.Id = f[0];
         if (f.size() > 1) row.Type = f[1];
@@ -206,6 +226,8 @@ bool ReadProfileTable(GlobalParameter& g, const std::filesystem::path& programFo
         ProfileRecord& row = g.ProfileTable[i];
         if (f.size() > 0) row.Id = f[0];
         if (f.size() > 1) row.Type = f[1];
+        // A size the conversion rejects (text, "inf", beyond the float range) stays 0, and the
+        // recalculation refuses that section.
         if (f.size() > 3) LocaleTextToNumber(f[3], decimalSeparator, row.b);
         if (f.size() > 4) LocaleTextToNumber(f[4], decimalSeparator, row.h);
     });
@@ -241,9 +263,11 @@ bool ReadSetupFile(GlobalParameter& g, const std::filesystem::path& programFolde
     if (lines.size() > 2) r.SetupLines[2] = lines[2];
     if (lines.size() > 3) r.SetupLines[3] = lines[3];
     if (lines.size() > 4) {
-        std::vector<std::string> f = SplitFields(lines[4]);
+        const std::vector<std::string> f = SplitFields(lines[4]);
         float* factors[] = {&r.gam_timb, &r.gam_lam, &r.gam_kerto, &r.gam_k_bjelke};
-        for (std::size_t k = 0; k < 4 && k < f.size(); ++k) *factors[k] = ParseNumber(f[k]);
+        // A factor that is empty, no number or beyond the float range keeps the shipped value.
+        for (std::size_t k = 0; k < 4 && k < f.size(); ++k)
+            if (const std::optional<float> factor = FiniteField(f[k])) *factors[k] = *factor;
     }
     g.Setup = r;
     return read;

@@ -32,8 +32,10 @@ bool LocaleTextToNumber(std::string_view text, char decimalSeparator, float& val
 std::string LocaleNumberToText(float value, char decimalSeparator);
 
 // Rows are stored from index 2 in file order; MaterialLast (Profile1Last and Profile2Last) is the
-// last stored index, 1 when none. A missing file stores nothing. A file with more rows than the
-// table holds stores what fits. Returns false when the file could not be read.
+// last stored index, 1 when none. A missing file, a folder of that name or a file whose reading
+// fails part-way stores nothing. A file with more rows than the table holds stores what fits.
+// A numeric field without a finite number ("1e39", "inf", text) is stored as 0, as an empty one.
+// Returns false when the file could not be read.
 bool ReadMaterialTable(GlobalParameter& g, const std::filesystem::path& programFolder);
 bool ReadProfileTable(GlobalParameter& g, const std::filesystem::path& programFolder,
                       char decimalSeparator = '.');
@@ -41,8 +43,9 @@ bool ReadProfileTable(GlobalParameter& g, const std::filesystem::path& programFo
 // The values in force when no setup file can be read: Norwegian and the shipped factors.
 SetupRecord ShippedSetupRecord();
 
-// Fills Setup from the setup file. What the file lacks keeps the shipped values; a language
-// other than "Eng" and "Nor" gives "Nor". Returns false when the file could not be read.
+// Fills Setup from the setup file. What the file lacks keeps the shipped values, and so does a
+// factor that is empty or holds no finite number; a language other than "Eng" and "Nor" gives
+// "Nor". Returns false when the file could not be read (missing, a folder, a failed read).
 bool ReadSetupFile(GlobalParameter& g, const std::filesystem::path& programFolder);
 
 // Writes Setup to the setup file; the file is replaced only when the whole write succeeded.
@@ -54,7 +57,8 @@ void CopySetupRecordToWorking(GlobalParameter& g);
 void CopyWorkingToSetupRecord(GlobalParameter& g);
 
 // Lines of a text file in Windows-1252, decoded to UTF-8, without their CR LF. A trailing line
-// end does not make an extra empty line. False when the file cannot be read.
+// end does not make an extra empty line. False, with no lines, when the file cannot be read
+// whole. Never throws.
 bool ReadTextLines(const std::filesystem::path& file, std::vector<std::string>& lines);
 
 } // namespace varnok

@@ -39,6 +39,9 @@ public:
         text_.append(N - points, ' ');
     }
 
+    // Back to the N NUL characters of a text never assigned, keeping the storage.
+    void clear() { text_.assign(N, '\0'); }
+
     const std::string& str() const { return text_; }
     operator std::string_view() const { return text_; }
     static constexpr std::size_t length() { return N; }

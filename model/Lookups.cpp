@@ -35,6 +35,8 @@ constexpr std::array<std::array<float, 2>, 5> kKmod = {{
 
 constexpr std::array<float, 5> kConnectorDiameters = {48, 62, 75, 95, 117}; // mm, spacing rules
 
+constexpr std::array<std::int16_t, 5> kBoltCounts = {1, 2, 3, 4, 6};
+
 constexpr std::array<float, 4> kBoltDiameters = {12, 16, 20, 24};   // mm
 constexpr std::array<float, 2> kBoltStrengths = {400, 800};         // N/mm², grades 4.6 and 8.8
 
@@ -55,6 +57,11 @@ std::string_view LoadDurationName(int loadDurationClass, bool english) {
 
 void SetLoadDurationTextEng(GlobalParameter& g) { SetLoadDurationText(g, true); }
 void SetLoadDurationTextNor(GlobalParameter& g) { SetLoadDurationText(g, false); }
+
+int BoltCountFor(int boltCountIndex) {
+    if (boltCountIndex < 0 || boltCountIndex > 4) return 0;
+    return kBoltCounts[boltCountIndex];
+}
 
 float KmodFor(int loadDurationClass, int serviceClass) {
     if (loadDurationClass < 1 || loadDurationClass > 5) return 0;

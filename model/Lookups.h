@@ -24,6 +24,9 @@ void SetArrangementHasVariants(GlobalParameter& g);
 // without padding; empty for another class.
 std::string_view LoadDurationName(int loadDurationClass, bool english);
 
+// Number of bolts 1, 2, 3, 4, 6 of the bolt-count list's index 0..4; 0 for another index.
+int BoltCountFor(int boltCountIndex);
+
 // kmod by load-duration class 1..5 and service class; 0 for a class outside 1..5.
 float KmodFor(int loadDurationClass, int serviceClass);
 

@@ -3,6 +3,7 @@
 #include "EffectiveSplitting.h"
 #include "Format.h"
 #include "Layouts.h"
+#include "Lookups.h"
 
 #include <cmath>
 
@@ -32,6 +33,9 @@ constexpr CauseTexts kCauseTexts[] = {
     {NotValidCause::DesignCapacity, "The design capacity is 0: check kmod and gamma M",
      "Dimensjonerende kapasitet er 0: kontroller kmod og gamma M"},
     {NotValidCause::NonFinite, "The calculation gave no finite result", "Beregningen ga ikke et endelig resultat"},
+    {NotValidCause::LoadDuration, "No kmod: choose a load-duration class", "Ingen kmod: velg lastvarighetsklasse"},
+    {NotValidCause::Bolt, "No bolt chosen", "Ingen bolt valgt"},
+    {NotValidCause::Spacing, "No bolt spacing chosen", "Ingen bolteavstand valgt"},
 };
 
 // Bold, dark green up to 1 and red above, so that exactly 1 is green.
@@ -78,11 +82,12 @@ MainWindowPresentation PresentMainWindow(const GlobalParameter& g, const RunResu
                                                  mask(g.h2, "0.0")};
 
     // The choice controls follow the inputs, so that a run that stopped can be put right.
-    p.Cmd_boltetype_enabled = LayoutHasVariants(g.ConnectionType, g.NumberOfBolts);
+    const int bolts = BoltCountFor(g.BoltCountIndex);
+    p.Cmd_boltetype_enabled = LayoutHasVariants(g.ConnectionType, bolts);
     p.connectorControlsVisible = connectors;
     p.Lbl_tot_eff_bulldog_visible = connectors;
     p.Comb_bolt_avstand_index = g.SpacingIndex;
-    const int layout = FindLayout(g.ConnectionType, g.NumberOfBolts, g.ArrangementLetter == "b" ? "b" : "a");
+    const int layout = FindLayout(g.ConnectionType, bolts, g.ArrangementLetter == "b" ? "b" : "a");
     p.spacingChoiceVisible = LayoutHasRowAlongGrain(layout);
     p.Txt_alp_enabled = g.ConnectionType >= 1 && g.ConnectionType <= 3;
     p.Comb_bulldog_colour = g.ConnectorBoltMismatch == kTrue ? kColourGreen : kColourWhite;
@@ -95,10 +100,9 @@ MainWindowPresentation PresentMainWindow(const GlobalParameter& g, const RunResu
         p.Lbl_2_nef_max = mask(row ? g.nef_total : g.NumberOfBolts, "0.00 ");
         p.Lbl_tot_eff_bulldog_2 = mask(row ? g.nef_connector_total : g.NumberOfBolts, "0.0 ");
     }
-    if (reached(kStepSplitting)) {
-        if (g.ManualHeOn != kTrue) p.Txt_man_he = mask(g.he, "00");
-        p.Lbl_tverr_2 = PresentSplitting(g, true, sep);
-    }
+    if (reached(kStepSplitting) && g.ManualHeOn != kTrue) p.Txt_man_he = mask(g.he, "00");
+    // A ratio in green reads as "this holds": only a run that completed may show one.
+    p.Lbl_tverr_2 = PresentSplitting(g, run.complete(), sep);
     if (reached(kStepRdBolts)) {
         p.Lbl_bolt_kap2 = mask(g.Rd_bolts, "0.0 ");
         p.Lbl_Rd_kontroll = mask(g.Rd_bolts, "0.0");

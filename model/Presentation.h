@@ -1,8 +1,8 @@
 #pragma once
 // What the main window shows after a recalculation, derived from the state and the outcome of
 // the run: captions with their masks, colours, visibilities and enabled states. The window only
-// applies it. A run that did not complete shows none of the results it did not reach, and never
-// a utilisation in green.
+// applies it. A run that did not complete shows none of the results it did not reach, and neither
+// ratio (utilisation, splitting), so that nothing is green.
 
 #include "Calculate.h"
 #include "GlobalParameter.h"

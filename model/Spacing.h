@@ -23,55 +23,11 @@ void ClearSpacingData(GlobalParameter& g);
 // any other k, value and text are left as they are.
 void GetSpacingMultipleOfD(float d, int k, float& value, SpacingText& text);
 
-// Runs the spacing rules of layout kLayouts[layoutIndex] (model/Layouts.h); an index outside
-// 0 to 34 does nothing.
+// Runs the rule procedure of layout kLayouts[layoutIndex] (model/Layouts.h); an index outside
+// 0 to 34 does nothing. The procedures are rows of a table (SpacingLayouts.cpp) under their
+// names. Types 4 and 5 share two of them, which tell a column standing on the beam (type 5) from
+// a hanging one (type 4): a standing column pushes the beam's lower edge under compression, so
+// the two edge rows of member 1 exchange their loaded-edge rules.
 void CalcSpacingData(GlobalParameter& g, int layoutIndex);
-
-// Where the column stands against the beam in the two routines shared by types 4 and 5. A
-// column standing on the beam (type 5) pushes the beam's lower edge under compression, so the
-// two edge rows of member 1 exchange their loaded-edge rules with respect to a hanging column
-// (type 4).
-enum class ColumnOnBeam { Hanging, Standing };
-
-// One rule procedure per layout. "4.3.b" and "5.3.b" share CalcSpacingData_5_3_b, "4.6.b" and
-// "5.6.b" share CalcSpacingData_4_6_b; each of the two takes by default the layout of its own
-// name.
-void CalcSpacingData_1_1(GlobalParameter& g);
-void CalcSpacingData_1_2_a(GlobalParameter& g);
-void CalcSpacingData_1_2_b(GlobalParameter& g);
-void CalcSpacingData_1_3_a(GlobalParameter& g);
-void CalcSpacingData_1_3_b(GlobalParameter& g);
-void CalcSpacingData_1_4(GlobalParameter& g);
-void CalcSpacingData_1_6(GlobalParameter& g);
-
-void CalcSpacingData_2_1(GlobalParameter& g);
-void CalcSpacingData_2_2(GlobalParameter& g);
-void CalcSpacingData_2_3(GlobalParameter& g);
-void CalcSpacingData_2_4(GlobalParameter& g);
-void CalcSpacingData_2_6(GlobalParameter& g);
-
-void CalcSpacingData_3_1(GlobalParameter& g);
-void CalcSpacingData_3_2_a(GlobalParameter& g);
-void CalcSpacingData_3_2_b(GlobalParameter& g);
-void CalcSpacingData_3_3_a(GlobalParameter& g);
-void CalcSpacingData_3_3_b(GlobalParameter& g);
-void CalcSpacingData_3_4(GlobalParameter& g);
-void CalcSpacingData_3_6(GlobalParameter& g);
-
-void CalcSpacingData_4_1(GlobalParameter& g);
-void CalcSpacingData_4_2_a(GlobalParameter& g);
-void CalcSpacingData_4_2_b(GlobalParameter& g);
-void CalcSpacingData_4_3_a(GlobalParameter& g);
-void CalcSpacingData_4_4(GlobalParameter& g);
-void CalcSpacingData_4_6_a(GlobalParameter& g);
-void CalcSpacingData_4_6_b(GlobalParameter& g, ColumnOnBeam column = ColumnOnBeam::Hanging);
-
-void CalcSpacingData_5_1(GlobalParameter& g);
-void CalcSpacingData_5_2_a(GlobalParameter& g);
-void CalcSpacingData_5_2_b(GlobalParameter& g);
-void CalcSpacingData_5_3_a(GlobalParameter& g);
-void CalcSpacingData_5_3_b(GlobalParameter& g, ColumnOnBeam column = ColumnOnBeam::Standing);
-void CalcSpacingData_5_4(GlobalParameter& g);
-void CalcSpacingData_5_6_a(GlobalParameter& g);
 
 } // namespace varnok

@@ -469,18 +469,61 @@ constexpr LayoutRules k_5_4{"5.4. ", kRows_5_4, 3, "a1 + a2 +a3 ", 3, "b1+b2+b3"
 constexpr LayoutRules k_5_6_a{"5.6.a", kRows_5_6_a, 3, "a1 + a2 +a3 ", 4, "b1+b2+b3+b4", k245};
 constexpr LayoutRules k_5_6_b{"5.6.b", kRows_5_6_b, 4, "a1 + a2 +a3 + a4 ", 3, "b1+b2+b3", k245};
 
-// In the order of kLayouts.
-constexpr std::array<const LayoutRules*, 35> kRulesByLayout = {
-    &k_1_1, &k_1_2_a, &k_1_2_b, &k_1_3_a, &k_1_3_b, &k_1_4, &k_1_6,             //
-    &k_2_1, &k_2_2,   &k_2_3,   &k_2_4,   &k_2_6,                               //
-    &k_3_1, &k_3_2_a, &k_3_2_b, &k_3_3_a, &k_3_3_b, &k_3_4, &k_3_6,             //
-    &k_4_1, &k_4_2_a, &k_4_2_b, &k_4_3_a, &k_4_3_b, &k_4_4, &k_4_6_a, &k_4_6_b, //
-    &k_5_1, &k_5_2_a, &k_5_2_b, &k_5_3_a, &k_5_3_b, &k_5_4, &k_5_6_a, &k_5_6_b, //
+// The rule procedure of each layout, in the order of kLayouts. Two procedures serve two layouts
+// each, switching on where the column stands: the one named after 5.3.b also runs 4.3.b, the one
+// named after 4.6.b also runs 5.6.b.
+struct LayoutProcedure {
+    std::string_view name;
+    const LayoutRules* rules;
 };
+
+// clang-format off
+constexpr std::array<LayoutProcedure, 35> kProcedures = {{
+    {"CalcSpacingData_1_1", &k_1_1},
+    {"CalcSpacingData_1_2_a", &k_1_2_a},
+    {"CalcSpacingData_1_2_b", &k_1_2_b},
+    {"CalcSpacingData_1_3_a", &k_1_3_a},
+    {"CalcSpacingData_1_3_b", &k_1_3_b},
+    {"CalcSpacingData_1_4", &k_1_4},
+    {"CalcSpacingData_1_6", &k_1_6},
+
+    {"CalcSpacingData_2_1", &k_2_1},
+    {"CalcSpacingData_2_2", &k_2_2},
+    {"CalcSpacingData_2_3", &k_2_3},
+    {"CalcSpacingData_2_4", &k_2_4},
+    {"CalcSpacingData_2_6", &k_2_6},
+
+    {"CalcSpacingData_3_1", &k_3_1},
+    {"CalcSpacingData_3_2_a", &k_3_2_a},
+    {"CalcSpacingData_3_2_b", &k_3_2_b},
+    {"CalcSpacingData_3_3_a", &k_3_3_a},
+    {"CalcSpacingData_3_3_b", &k_3_3_b},
+    {"CalcSpacingData_3_4", &k_3_4},
+    {"CalcSpacingData_3_6", &k_3_6},
+
+    {"CalcSpacingData_4_1", &k_4_1},
+    {"CalcSpacingData_4_2_a", &k_4_2_a},
+    {"CalcSpacingData_4_2_b", &k_4_2_b},
+    {"CalcSpacingData_4_3_a", &k_4_3_a},
+    {"CalcSpacingData_5_3_b", &k_4_3_b}, // column hanging
+    {"CalcSpacingData_4_4", &k_4_4},
+    {"CalcSpacingData_4_6_a", &k_4_6_a},
+    {"CalcSpacingData_4_6_b", &k_4_6_b}, // column hanging
+
+    {"CalcSpacingData_5_1", &k_5_1},
+    {"CalcSpacingData_5_2_a", &k_5_2_a},
+    {"CalcSpacingData_5_2_b", &k_5_2_b},
+    {"CalcSpacingData_5_3_a", &k_5_3_a},
+    {"CalcSpacingData_5_3_b", &k_5_3_b}, // column standing
+    {"CalcSpacingData_5_4", &k_5_4},
+    {"CalcSpacingData_5_6_a", &k_5_6_a},
+    {"CalcSpacingData_4_6_b", &k_5_6_b}, // column standing
+}};
+// clang-format on
 
 constexpr bool AllTablesSound() {
     for (std::size_t i = 0; i < kLayouts.size(); ++i) {
-        const LayoutRules& r = *kRulesByLayout[i];
+        const LayoutRules& r = *kProcedures[i].rules;
         const int type = kLayouts[i].type;
         const SumPair pair = type == 1 || type == 3 ? k13 : k245;
         if (r.label != kLayouts[i].label || r.sums != pair || !spacing::IsWellFormed(r)) return false;
@@ -489,119 +532,28 @@ constexpr bool AllTablesSound() {
 }
 static_assert(AllTablesSound(), "a spacing table is out of order, misses a row or reads a later row");
 
-void Apply(GlobalParameter& g, const LayoutRules& rules) {
-    spacing::ApplyLayoutRules(g, rules);
+// Each procedure carries the key of its layout, or of the twin layout in the other of types 4
+// and 5 whose procedure it shares.
+constexpr bool ProceduresNamedAfterTheirLayouts() {
+    for (std::size_t i = 0; i < kLayouts.size(); ++i) {
+        const Layout& own = kLayouts[i];
+        if (RoutineNamesLayout(kProcedures[i].name, "CalcSpacingData_", own.label)) continue;
+        bool twinFits = false;
+        for (const Layout& twin : kLayouts)
+            if ((own.type == 4 || own.type == 5) && twin.type == 9 - own.type && twin.bolts == own.bolts &&
+                twin.letter == own.letter)
+                twinFits = RoutineNamesLayout(kProcedures[i].name, "CalcSpacingData_", twin.label);
+        if (!twinFits) return false;
+    }
+    return true;
 }
+static_assert(ProceduresNamedAfterTheirLayouts(), "a rule procedure carries the key of another layout");
 
 } // namespace
 
 void CalcSpacingData(GlobalParameter& g, int layoutIndex) {
-    if (layoutIndex < 0 || layoutIndex >= static_cast<int>(kRulesByLayout.size())) return;
-    Apply(g, *kRulesByLayout[static_cast<std::size_t>(layoutIndex)]);
-}
-
-void CalcSpacingData_1_1(GlobalParameter& g) {
-    Apply(g, k_1_1);
-}
-void CalcSpacingData_1_2_a(GlobalParameter& g) {
-    Apply(g, k_1_2_a);
-}
-void CalcSpacingData_1_2_b(GlobalParameter& g) {
-    Apply(g, k_1_2_b);
-}
-void CalcSpacingData_1_3_a(GlobalParameter& g) {
-    Apply(g, k_1_3_a);
-}
-void CalcSpacingData_1_3_b(GlobalParameter& g) {
-    Apply(g, k_1_3_b);
-}
-void CalcSpacingData_1_4(GlobalParameter& g) {
-    Apply(g, k_1_4);
-}
-void CalcSpacingData_1_6(GlobalParameter& g) {
-    Apply(g, k_1_6);
-}
-
-void CalcSpacingData_2_1(GlobalParameter& g) {
-    Apply(g, k_2_1);
-}
-void CalcSpacingData_2_2(GlobalParameter& g) {
-    Apply(g, k_2_2);
-}
-void CalcSpacingData_2_3(GlobalParameter& g) {
-    Apply(g, k_2_3);
-}
-void CalcSpacingData_2_4(GlobalParameter& g) {
-    Apply(g, k_2_4);
-}
-void CalcSpacingData_2_6(GlobalParameter& g) {
-    Apply(g, k_2_6);
-}
-
-void CalcSpacingData_3_1(GlobalParameter& g) {
-    Apply(g, k_3_1);
-}
-void CalcSpacingData_3_2_a(GlobalParameter& g) {
-    Apply(g, k_3_2_a);
-}
-void CalcSpacingData_3_2_b(GlobalParameter& g) {
-    Apply(g, k_3_2_b);
-}
-void CalcSpacingData_3_3_a(GlobalParameter& g) {
-    Apply(g, k_3_3_a);
-}
-void CalcSpacingData_3_3_b(GlobalParameter& g) {
-    Apply(g, k_3_3_b);
-}
-void CalcSpacingData_3_4(GlobalParameter& g) {
-    Apply(g, k_3_4);
-}
-void CalcSpacingData_3_6(GlobalParameter& g) {
-    Apply(g, k_3_6);
-}
-
-void CalcSpacingData_4_1(GlobalParameter& g) {
-    Apply(g, k_4_1);
-}
-void CalcSpacingData_4_2_a(GlobalParameter& g) {
-    Apply(g, k_4_2_a);
-}
-void CalcSpacingData_4_2_b(GlobalParameter& g) {
-    Apply(g, k_4_2_b);
-}
-void CalcSpacingData_4_3_a(GlobalParameter& g) {
-    Apply(g, k_4_3_a);
-}
-void CalcSpacingData_4_4(GlobalParameter& g) {
-    Apply(g, k_4_4);
-}
-void CalcSpacingData_4_6_a(GlobalParameter& g) {
-    Apply(g, k_4_6_a);
-}
-void CalcSpacingData_4_6_b(GlobalParameter& g, ColumnOnBeam column) {
-    Apply(g, column == ColumnOnBeam::Standing ? k_5_6_b : k_4_6_b);
-}
-
-void CalcSpacingData_5_1(GlobalParameter& g) {
-    Apply(g, k_5_1);
-}
-void CalcSpacingData_5_2_a(GlobalParameter& g) {
-    Apply(g, k_5_2_a);
-}
-void CalcSpacingData_5_2_b(GlobalParameter& g) {
-    Apply(g, k_5_2_b);
-}
-void CalcSpacingData_5_3_a(GlobalParameter& g) {
-    Apply(g, k_5_3_a);
-}
-void CalcSpacingData_5_3_b(GlobalParameter& g, ColumnOnBeam column) {
-    Apply(g, column == ColumnOnBeam::Standing ? k_5_3_b : k_4_3_b);
-}
-void CalcSpacingData_5_4(GlobalParameter& g) {
-    Apply(g, k_5_4);
-}
-void CalcSpacingData_5_6_a(GlobalParameter& g) {
-    Apply(g, k_5_6_a);
+    if (layoutIndex < 0 || layoutIndex >= static_cast<int>(kProcedures.size())) return;
+    spacing::ApplyLayoutRules(g, *kProcedures[static_cast<std::size_t>(layoutIndex)].rules);
 }
 
 } // namespace varnok

@@ -42,33 +42,6 @@ constexpr std::array<std::string_view, 5> kTensionStores = {
     "Frm_tarvik_bolter_1_strekk", "Frm_tarvik_bolter_2_strekk", "Frm_tarvik_bolter_3_strekk",
     "Frm_tarvik_bolter_4_strekk", "Frm_tarvik_bolter_5_strekk"};
 
-struct LayoutPicture {
-    std::string_view label;
-    std::string_view picture;
-};
-
-// One row per layout, in the order of kLayouts. The picture of layout 4.6.a carries no letter;
-// its twin in type 5 does.
-constexpr std::array<LayoutPicture, 35> kLayoutPictures = {{
-    {"1.1. ", "Pic1_1"},   {"1.2.a", "Pic1_2_a"}, {"1.2.b", "Pic1_2_b"}, {"1.3.a", "Pic1_3_a"},
-    {"1.3.b", "Pic1_3_b"}, {"1.4. ", "Pic1_4"},   {"1.6. ", "Pic1_6"}, //
-    {"2.1. ", "Pic2_1"},   {"2.2. ", "Pic2_2"},   {"2.3. ", "Pic2_3"},   {"2.4. ", "Pic2_4"},
-    {"2.6. ", "Pic2_6"}, //
-    {"3.1. ", "Pic3_1"},   {"3.2.a", "Pic3_2_a"}, {"3.2.b", "Pic3_2_b"}, {"3.3.a", "Pic3_3_a"},
-    {"3.3.b", "Pic3_3_b"}, {"3.4. ", "Pic3_4"},   {"3.6. ", "Pic3_6"}, //
-    {"4.1. ", "Pic4_1"},   {"4.2.a", "Pic4_2_a"}, {"4.2.b", "Pic4_2_b"}, {"4.3.a", "Pic4_3_a"},
-    {"4.3.b", "Pic4_3_b"}, {"4.4. ", "Pic4_4"},   {"4.6.a", "Pic4_6"},   {"4.6.b", "Pic4_6_b"},
-    {"5.1. ", "Pic5_1"},   {"5.2.a", "Pic5_2_a"}, {"5.2.b", "Pic5_2_b"}, {"5.3.a", "Pic5_3_a"},
-    {"5.3.b", "Pic5_3_b"}, {"5.4. ", "Pic5_4"},   {"5.6.a", "Pic5_6_a"}, {"5.6.b", "Pic5_6_b"},
-}};
-
-constexpr bool PicturesFollowTheLayoutTable() {
-    for (std::size_t i = 0; i < kLayouts.size(); ++i)
-        if (kLayoutPictures[i].label != kLayouts[i].label) return false;
-    return true;
-}
-static_assert(PicturesFollowTheLayoutTable(), "one picture per layout, in the order of kLayouts");
-
 constexpr std::array<FigureKey, 13> kEquationFigures = {{
     {kEquationStore, "Pic_r_a"},
     {kEquationStore, "Pic_r_b"},
@@ -99,10 +72,14 @@ std::optional<FigureKey> ConnectionFigure(const GlobalParameter& g) {
     return FigureKey{c->type <= 3 ? kTypes123 : kTypes45, c->picture};
 }
 
-int ConnectionTypeOfCode(const GlobalParameter& g) { return ConnectionTypeOfCode(g.ConnectionCode); }
+int ConnectionTypeOfCode(const GlobalParameter& g) {
+    return ConnectionTypeOfCode(g.ConnectionCode);
+}
 
 // The same layout as the recalculation's, so that figure, rules and tables always agree.
-int SelectedLayout(const GlobalParameter& g) { return CurrentLayoutIndex(g); }
+int SelectedLayout(const GlobalParameter& g) {
+    return CurrentLayoutIndex(g);
+}
 
 std::optional<FigureKey> SpacingFigure(const GlobalParameter& g) {
     const int i = SelectedLayout(g);
@@ -110,7 +87,7 @@ std::optional<FigureKey> SpacingFigure(const GlobalParameter& g) {
     const int type = kLayouts[i].type;
     // Compression only for a load above zero: a load of exactly 0 (or not a number) shows tension.
     const auto& stores = g.LoadP > 0 ? kCompressionStores : kTensionStores;
-    return FigureKey{stores[type - 1], kLayoutPictures[i].picture};
+    return FigureKey{stores[type - 1], kLayouts[i].picture};
 }
 
 const std::array<FigureKey, 13>& EquationFigures() {

@@ -30,6 +30,7 @@ float WordY(WordDrop drop, float y, float pitch) {
 }
 
 struct SumLineData {
+    std::string_view writer;
     float SpacingDataSet::*boltSum;
     float SpacingDataSet::*connectorSum;
     float GlobalParameter::*depth;
@@ -41,14 +42,14 @@ struct SumLineData {
 
 // Indexed by SumLine.
 constexpr SumLineData kSumLines[] = {
-    {&SpacingDataSet::aSumValue13, &SpacingDataSet::ConnectorASumValue13, &GlobalParameter::h1, "top chord",
-     "overgurt", WordDrop::TwoUnits, WordDrop::TwoUnits},
-    {&SpacingDataSet::bSumValue13, &SpacingDataSet::ConnectorBSumValue13, &GlobalParameter::h2, "bot. chord",
-     "undergurt", WordDrop::FourTenthsLine, WordDrop::TwoUnits},
-    {&SpacingDataSet::aSumValue245, &SpacingDataSet::ConnectorASumValue245, &GlobalParameter::h1, "beam",
-     "bjelke", WordDrop::FourTenthsLine, WordDrop::FourTenthsLine},
-    {&SpacingDataSet::bSumValue245, &SpacingDataSet::ConnectorBSumValue245, &GlobalParameter::h2, "column",
-     "søyle", WordDrop::FourTenthsLine, WordDrop::FourTenthsLine},
+    {"WriteSumVsHeightTopChord", &SpacingDataSet::aSumValue13, &SpacingDataSet::ConnectorASumValue13,
+     &GlobalParameter::h1, "top chord", "overgurt", WordDrop::TwoUnits, WordDrop::TwoUnits},
+    {"WriteSumVsHeightBottomChord", &SpacingDataSet::bSumValue13, &SpacingDataSet::ConnectorBSumValue13,
+     &GlobalParameter::h2, "bot. chord", "undergurt", WordDrop::FourTenthsLine, WordDrop::TwoUnits},
+    {"WriteSumVsHeightBeam", &SpacingDataSet::aSumValue245, &SpacingDataSet::ConnectorASumValue245,
+     &GlobalParameter::h1, "beam", "bjelke", WordDrop::FourTenthsLine, WordDrop::FourTenthsLine},
+    {"WriteSumVsHeightColumn", &SpacingDataSet::bSumValue245, &SpacingDataSet::ConnectorBSumValue245,
+     &GlobalParameter::h2, "column", "søyle", WordDrop::FourTenthsLine, WordDrop::FourTenthsLine},
 };
 
 void WriteSumInto(DrawingSurface& s, std::string_view sumName, float sum_mm, float depth_mm,
@@ -65,19 +66,6 @@ void WriteSumInto(DrawingSurface& s, std::string_view sumName, float sum_mm, flo
     PrintAt(s, 68, y, fits ? "  < h" : "  > h");
     if (!memberWord.empty()) PrintAt(s, 78, wordY, memberWord);
     PrintAt(s, 2, y - pitch, kSpacingRuleLine);
-}
-
-void WriteSumLine(SumLine which, const GlobalParameter& g, DrawingSurface& bolts, DrawingSurface& connectors,
-                  std::string_view sumName, float y, float pitch, char decimalSeparator) {
-    const SumLineData& data = kSumLines[static_cast<int>(which)];
-    const std::string_view word = g.LanguageCode == "Eng"   ? data.english
-                                  : g.LanguageCode == "Nor" ? data.norwegian
-                                                            : std::string_view{};
-    const float depth = g.*data.depth;
-    WriteSumInto(bolts, sumName, g.Spacing.*data.boltSum, depth, word, WordY(data.boltWord, y, pitch), y,
-                 pitch, decimalSeparator);
-    WriteSumInto(connectors, sumName, g.Spacing.*data.connectorSum, depth, word,
-                 WordY(data.connectorWord, y, pitch), y, pitch, decimalSeparator);
 }
 
 SpacingText SumName(const SpacingDataSet& s, SumLine which) {
@@ -124,24 +112,18 @@ void WriteSpacingRow(DrawingSurface& bolts, DrawingSurface& connectors, std::str
     WriteRowInto(connectors, name, connectorRule, connectorDistance, y, decimalSeparator);
 }
 
-void WriteSumVsHeightTopChord(const GlobalParameter& g, DrawingSurface& bolts, DrawingSurface& connectors,
-                              std::string_view sumName, float y, float pitch, char decimalSeparator) {
-    WriteSumLine(SumLine::TopChord, g, bolts, connectors, sumName, y, pitch, decimalSeparator);
-}
-
-void WriteSumVsHeightBottomChord(const GlobalParameter& g, DrawingSurface& bolts, DrawingSurface& connectors,
-                                 std::string_view sumName, float y, float pitch, char decimalSeparator) {
-    WriteSumLine(SumLine::BottomChord, g, bolts, connectors, sumName, y, pitch, decimalSeparator);
-}
-
-void WriteSumVsHeightBeam(const GlobalParameter& g, DrawingSurface& bolts, DrawingSurface& connectors,
-                          std::string_view sumName, float y, float pitch, char decimalSeparator) {
-    WriteSumLine(SumLine::Beam, g, bolts, connectors, sumName, y, pitch, decimalSeparator);
-}
-
-void WriteSumVsHeightColumn(const GlobalParameter& g, DrawingSurface& bolts, DrawingSurface& connectors,
-                            std::string_view sumName, float y, float pitch, char decimalSeparator) {
-    WriteSumLine(SumLine::Column, g, bolts, connectors, sumName, y, pitch, decimalSeparator);
+void WriteSumVsHeight(SumLine which, const GlobalParameter& g, DrawingSurface& bolts,
+                      DrawingSurface& connectors, std::string_view sumName, float y, float pitch,
+                      char decimalSeparator) {
+    const SumLineData& data = kSumLines[static_cast<int>(which)];
+    const std::string_view word = g.LanguageCode == "Eng"   ? data.english
+                                  : g.LanguageCode == "Nor" ? data.norwegian
+                                                            : std::string_view{};
+    const float depth = g.*data.depth;
+    WriteSumInto(bolts, sumName, g.Spacing.*data.boltSum, depth, word, WordY(data.boltWord, y, pitch), y,
+                 pitch, decimalSeparator);
+    WriteSumInto(connectors, sumName, g.Spacing.*data.connectorSum, depth, word,
+                 WordY(data.connectorWord, y, pitch), y, pitch, decimalSeparator);
 }
 
 void RowWriter::operator()(const GlobalParameter& g, DrawingSurface& bolts, DrawingSurface& connectors,
@@ -180,7 +162,8 @@ void RowWriter::operator()(const GlobalParameter& g, DrawingSurface& bolts, Draw
             rowAtLine(k);
         }
         line += 1;
-        WriteSumLine(sum, g, bolts, connectors, SumName(s, sum), LineY(line, pitch), pitch, decimalSeparator);
+        WriteSumVsHeight(sum, g, bolts, connectors, SumName(s, sum), LineY(line, pitch), pitch,
+                         decimalSeparator);
         if (stepPastSum) line += 1;
         return;
     }

@@ -34,6 +34,13 @@ void WriteSpacingRow(DrawingSurface& bolts, DrawingSurface& connectors, std::str
                      std::string_view boltRule, float boltDistance, std::string_view connectorRule,
                      float connectorDistance, float y, char decimalSeparator = '.');
 
+// The member whose rows a writer shows: A is member 1 (rows a1..a6), B member 2 (b1..b6).
+enum class Member { A, B };
+
+// The sum line that closes a member's leading rows. Types 1 and 3 (truss chords) use the chord
+// lines with the sums of a13/b13, types 2, 4 and 5 the beam and column lines with a245/b245.
+enum class SumLine { TopChord, BottomChord, Beam, Column };
+
 // The sum line of a member at height y in both tables: the sum name at x = 2, "=" at 48, the
 // sum (mm, mask "00") at 58 in bold, dark green when it fits the member's depth and red when it
 // does not, then at normal weight in black "  < h" or "  > h" at 68, the member word in the
@@ -43,25 +50,15 @@ void WriteSpacingRow(DrawingSurface& bolts, DrawingSurface& connectors, std::str
 // stands 2 units below the line for the top chord and in the connector table of the bottom
 // chord, 0.4 line below it otherwise; at the usual pitch of 5 the two are the same.
 //
+// The four lines are rows of one table (SpacingRows.cpp) under the names of their writers:
+//
 //   TopChord     aSumValue13  / ConnectorASumValue13  against h1, "top chord" / "overgurt"
 //   BottomChord  bSumValue13  / ConnectorBSumValue13  against h2, "bot. chord" / "undergurt"
 //   Beam         aSumValue245 / ConnectorASumValue245 against h1, "beam" / "bjelke"
 //   Column       bSumValue245 / ConnectorBSumValue245 against h2, "column" / "søyle"
-void WriteSumVsHeightTopChord(const GlobalParameter& g, DrawingSurface& bolts, DrawingSurface& connectors,
-                              std::string_view sumName, float y, float pitch, char decimalSeparator = '.');
-void WriteSumVsHeightBottomChord(const GlobalParameter& g, DrawingSurface& bolts, DrawingSurface& connectors,
-                                 std::string_view sumName, float y, float pitch, char decimalSeparator = '.');
-void WriteSumVsHeightBeam(const GlobalParameter& g, DrawingSurface& bolts, DrawingSurface& connectors,
-                          std::string_view sumName, float y, float pitch, char decimalSeparator = '.');
-void WriteSumVsHeightColumn(const GlobalParameter& g, DrawingSurface& bolts, DrawingSurface& connectors,
-                            std::string_view sumName, float y, float pitch, char decimalSeparator = '.');
-
-// The member whose rows a writer shows: A is member 1 (rows a1..a6), B member 2 (b1..b6).
-enum class Member { A, B };
-
-// The sum line that closes a member's leading rows. Types 1 and 3 (truss chords) use the chord
-// lines with the sums of a13/b13, types 2, 4 and 5 the beam and column lines with a245/b245.
-enum class SumLine { TopChord, BottomChord, Beam, Column };
+void WriteSumVsHeight(SumLine which, const GlobalParameter& g, DrawingSurface& bolts,
+                      DrawingSurface& connectors, std::string_view sumName, float y, float pitch,
+                      char decimalSeparator = '.');
 
 // The four shapes of a row writer.
 enum class RowShape {
@@ -71,8 +68,8 @@ enum class RowShape {
     SingleRow,      // one row and nothing else; L unchanged
 };
 
-// One row writer of the tables. Each is a constant below under the name the drivers call it
-// by, and is called like a procedure: WriteRowB3AndRule_3_1(g, bolts, connectors, line, pitch).
+// One row writer of the tables, called like a procedure: writer(g, bolts, connectors, line,
+// pitch). The drivers' table (SpacingTables.cpp) holds every writer under its name.
 struct RowWriter {
     RowShape shape;
     Member member;
@@ -87,6 +84,8 @@ struct RowWriter {
     // L holds, and a2 to the line of L as received. Every other first row goes to the line of L.
     void operator()(const GlobalParameter& g, DrawingSurface& bolts, DrawingSurface& connectors, float& line,
                     float pitch, char decimalSeparator = '.') const;
+
+    friend constexpr bool operator==(const RowWriter&, const RowWriter&) = default;
 };
 
 constexpr RowWriter RowAndRule(Member m, int row, float gap) {
@@ -101,114 +100,5 @@ constexpr RowWriter RowsAndSum(Member m, int lastRow, SumLine sum, bool stepPast
 constexpr RowWriter SingleRow(Member m, int row) {
     return {RowShape::SingleRow, m, row, 0, SumLine::TopChord, false};
 }
-
-// The row writers. A writer needed unchanged by several layouts exists once, under the key of
-// one of them. Rule gaps: 1 line in the truss layouts 1.1 to 1.4, 0.6 and 0.4 in 1.6, 0.6 in
-// every other type.
-// Connection type 1
-inline constexpr RowWriter WriteRowA3AndRule_1_1 = RowAndRule(Member::A, 3, 1);
-inline constexpr RowWriter WriteRowB3AndRule_1_1 = RowAndRule(Member::B, 3, 1);
-inline constexpr RowWriter WriteRowsA1ToA2AndSum_1_1 = RowsAndSum(Member::A, 2, SumLine::TopChord, false);
-inline constexpr RowWriter WriteRowsB1ToB2AndSum_1_1 = RowsAndSum(Member::B, 2, SumLine::BottomChord);
-inline constexpr RowWriter WriteRowA4AndRule_1_2_b = RowAndRule(Member::A, 4, 1);
-inline constexpr RowWriter WriteRowsA1ToA2AndSum_1_2_b = RowsAndSum(Member::A, 2, SumLine::TopChord);
-inline constexpr RowWriter WriteRowA3AndRule_1_2_b = RowAndRule(Member::A, 3, 1);
-inline constexpr RowWriter WriteRowsB1ToB3AndSum_1_2_b = RowsAndSum(Member::B, 3, SumLine::BottomChord);
-inline constexpr RowWriter WriteRowB4AndRule_1_2_b = RowAndRule(Member::B, 4, 1);
-inline constexpr RowWriter WriteRowA4AndRule_1_2_a = RowAndRule(Member::A, 4, 1);
-inline constexpr RowWriter WriteRowB4AndRule_1_2_a = RowAndRule(Member::B, 4, 1);
-inline constexpr RowWriter WriteRowsA1ToA3AndSum_1_2_a = RowsAndSum(Member::A, 3, SumLine::TopChord);
-inline constexpr RowWriter WriteRowB3AndRule_1_2_a = RowAndRule(Member::B, 3, 1);
-inline constexpr RowWriter WriteRowA5AndRule_1_3_b = RowAndRule(Member::A, 5, 1);
-inline constexpr RowWriter WriteRowB5AndRule_1_3_b = RowAndRule(Member::B, 5, 1);
-inline constexpr RowWriter WriteRowsA3A4AndRule_1_3_b = TwoRowsAndRule(Member::A, 3, 1);
-inline constexpr RowWriter WriteRowsA1ToA4AndSum_1_3_a = RowsAndSum(Member::A, 4, SumLine::TopChord);
-inline constexpr RowWriter WriteRowB5AndRule_1_3_a = RowAndRule(Member::B, 5, 1);
-inline constexpr RowWriter WriteRowA5AndRule_1_3_a = RowAndRule(Member::A, 5, 1);
-inline constexpr RowWriter WriteRowsB3B4AndRule_1_3_a = TwoRowsAndRule(Member::B, 3, 1);
-inline constexpr RowWriter WriteRowB4AndRule_1_4 = RowAndRule(Member::B, 4, 1);
-inline constexpr RowWriter WriteRowB5AndRule_1_4 = RowAndRule(Member::B, 5, 1);
-inline constexpr RowWriter WriteRowA5AndRule_1_4 = RowAndRule(Member::A, 5, 1);
-inline constexpr RowWriter WriteRowA4AndRule_1_4 = RowAndRule(Member::A, 4, 1);
-inline constexpr RowWriter WriteRowB6AndRule_1_6 = RowAndRule(Member::B, 6, 0.6f);
-inline constexpr RowWriter WriteRowA6AndRule_1_6 = RowAndRule(Member::A, 6, 0.4f);
-inline constexpr RowWriter WriteRowsA1ToA4AndSum_1_6 = RowsAndSum(Member::A, 4, SumLine::TopChord);
-inline constexpr RowWriter WriteRowsB4B5AndRule_1_6 = TwoRowsAndRule(Member::B, 4, 0.4f);
-inline constexpr RowWriter WriteRowA5AndRule_1_6 = RowAndRule(Member::A, 5, 0.6f);
-
-// Connection type 2; its tables end with a single row and no rule.
-inline constexpr RowWriter WriteRowB3_2_1 = SingleRow(Member::B, 3);
-inline constexpr RowWriter WriteRowsA1ToA3AndSum_2_2 = RowsAndSum(Member::A, 3, SumLine::Beam);
-inline constexpr RowWriter WriteRowB4_2_2 = SingleRow(Member::B, 4);
-inline constexpr RowWriter WriteRowB3AndRule_2_2 = RowAndRule(Member::B, 3, 0.6f);
-inline constexpr RowWriter WriteRowB5_2_3 = SingleRow(Member::B, 5);
-inline constexpr RowWriter WriteRowsB3B4AndRule_2_3 = TwoRowsAndRule(Member::B, 3, 0.6f);
-inline constexpr RowWriter WriteRowsA1ToA4AndSum_2_3 = RowsAndSum(Member::A, 4, SumLine::Beam);
-inline constexpr RowWriter WriteRowA4AndRule_2_4 = RowAndRule(Member::A, 4, 0.6f);
-inline constexpr RowWriter WriteRowB4AndRule_2_4 = RowAndRule(Member::B, 4, 0.6f);
-inline constexpr RowWriter WriteRowB6_2_6 = SingleRow(Member::B, 6);
-inline constexpr RowWriter WriteRowsB4B5AndRule_2_6 = TwoRowsAndRule(Member::B, 4, 0.6f);
-inline constexpr RowWriter WriteRowA5AndRule_2_6 = RowAndRule(Member::A, 5, 0.6f);
-
-// Connection type 3
-inline constexpr RowWriter WriteRowB3AndRule_3_1 = RowAndRule(Member::B, 3, 0.6f);
-inline constexpr RowWriter WriteRowsA1ToA2AndSum_3_1 = RowsAndSum(Member::A, 2, SumLine::TopChord);
-inline constexpr RowWriter WriteRowB4AndRule_3_2_a = RowAndRule(Member::B, 4, 0.6f);
-inline constexpr RowWriter WriteRowA3AndRule_3_2_a = RowAndRule(Member::A, 3, 0.6f);
-inline constexpr RowWriter WriteRowB4AndRule_3_2_b = RowAndRule(Member::B, 4, 0.6f);
-inline constexpr RowWriter WriteRowB3AndRule_3_2_b = RowAndRule(Member::B, 3, 0.6f);
-inline constexpr RowWriter WriteRowsA1ToA3AndSum_3_2_b = RowsAndSum(Member::A, 3, SumLine::TopChord);
-inline constexpr RowWriter WriteRowB5AndRule_3_3_a = RowAndRule(Member::B, 5, 0.6f);
-inline constexpr RowWriter WriteRowsA3A4AndRule_3_3_a = TwoRowsAndRule(Member::A, 3, 0.6f);
-inline constexpr RowWriter WriteRowsB1ToB4AndSum_3_3_a = RowsAndSum(Member::B, 4, SumLine::BottomChord);
-inline constexpr RowWriter WriteRowB5AndRule_3_4 = RowAndRule(Member::B, 5, 0.6f);
-inline constexpr RowWriter WriteRowB4AndRule_3_4 = RowAndRule(Member::B, 4, 0.6f);
-inline constexpr RowWriter WriteRowA4AndRule_3_4 = RowAndRule(Member::A, 4, 0.6f);
-inline constexpr RowWriter WriteRowB6AndRule_3_6 = RowAndRule(Member::B, 6, 0.6f);
-inline constexpr RowWriter WriteRowsB4B5AndRule_3_6 = TwoRowsAndRule(Member::B, 4, 0.6f);
-inline constexpr RowWriter WriteRowA5AndRule_3_6 = RowAndRule(Member::A, 5, 0.6f);
-inline constexpr RowWriter WriteRowB5AndRule_3_3_b = RowAndRule(Member::B, 5, 0.6f);
-inline constexpr RowWriter WriteRowsB3B4AndRule_3_3_b = TwoRowsAndRule(Member::B, 3, 0.6f);
-
-// Connection type 4
-inline constexpr RowWriter WriteRowA3AndRule_4_1 = RowAndRule(Member::A, 3, 0.6f);
-inline constexpr RowWriter WriteRowB3AndRule_4_1 = RowAndRule(Member::B, 3, 0.6f);
-inline constexpr RowWriter WriteRowA3AndRule_4_2_a = RowAndRule(Member::A, 3, 0.6f);
-inline constexpr RowWriter WriteRowB4AndRule_4_2_a = RowAndRule(Member::B, 4, 0.6f);
-inline constexpr RowWriter WriteRowA4AndRule_4_2_b = RowAndRule(Member::A, 4, 0.6f);
-inline constexpr RowWriter WriteRowB3AndRule_4_2_b = RowAndRule(Member::B, 3, 0.6f);
-inline constexpr RowWriter WriteRowsB1ToB4AndSum_4_3_a = RowsAndSum(Member::B, 4, SumLine::Column);
-inline constexpr RowWriter WriteRowA3AndRule_4_3_a = RowAndRule(Member::A, 3, 0.6f);
-inline constexpr RowWriter WriteRowB5AndRule_4_3_a = RowAndRule(Member::B, 5, 0.6f);
-inline constexpr RowWriter WriteRowB3AndRule_4_3_b = RowAndRule(Member::B, 3, 0.6f);
-inline constexpr RowWriter WriteRowA5AndRule_4_3_b = RowAndRule(Member::A, 5, 0.6f);
-inline constexpr RowWriter WriteRowA4AndRule_4_4 = RowAndRule(Member::A, 4, 0.6f);
-inline constexpr RowWriter WriteRowB4AndRule_4_4 = RowAndRule(Member::B, 4, 0.6f);
-inline constexpr RowWriter WriteRowA4AndRule_4_6_a = RowAndRule(Member::A, 4, 0.6f);
-inline constexpr RowWriter WriteRowB5AndRule_4_6_a = RowAndRule(Member::B, 5, 0.6f);
-inline constexpr RowWriter WriteRowB4AndRule_4_6_b = RowAndRule(Member::B, 4, 0.6f);
-inline constexpr RowWriter WriteRowA5AndRule_4_6_b = RowAndRule(Member::A, 5, 0.6f);
-
-// Connection type 5
-inline constexpr RowWriter WriteRowA3AndRule_5_1 = RowAndRule(Member::A, 3, 0.6f);
-inline constexpr RowWriter WriteRowB3AndRule_5_1 = RowAndRule(Member::B, 3, 0.6f);
-inline constexpr RowWriter WriteRowsB1ToB3AndSum_5_2_a = RowsAndSum(Member::B, 3, SumLine::Column);
-inline constexpr RowWriter WriteRowA3AndRule_5_2_a = RowAndRule(Member::A, 3, 0.6f);
-inline constexpr RowWriter WriteRowB4AndRule_5_2_a = RowAndRule(Member::B, 4, 0.6f);
-inline constexpr RowWriter WriteRowB3AndRule_5_2_b = RowAndRule(Member::B, 3, 0.6f);
-inline constexpr RowWriter WriteRowA4AndRule_5_2_b = RowAndRule(Member::A, 4, 0.6f);
-inline constexpr RowWriter WriteRowsA1ToA2AndSum_5_3_a = RowsAndSum(Member::A, 2, SumLine::Beam);
-inline constexpr RowWriter WriteRowA3AndRule_5_3_a = RowAndRule(Member::A, 3, 0.6f);
-inline constexpr RowWriter WriteRowB5AndRule_5_3_a = RowAndRule(Member::B, 5, 0.6f);
-inline constexpr RowWriter WriteRowsB1ToB2AndSum_5_3_b = RowsAndSum(Member::B, 2, SumLine::Column);
-inline constexpr RowWriter WriteRowB3AndRule_5_3_b = RowAndRule(Member::B, 3, 0.6f);
-inline constexpr RowWriter WriteRowA5AndRule_5_3_b = RowAndRule(Member::A, 5, 0.6f);
-inline constexpr RowWriter WriteRowA4AndRule_5_4 = RowAndRule(Member::A, 4, 0.6f);
-inline constexpr RowWriter WriteRowB4AndRule_5_4 = RowAndRule(Member::B, 4, 0.6f);
-inline constexpr RowWriter WriteRowsA1ToA4AndSum_5_6_b = RowsAndSum(Member::A, 4, SumLine::Beam);
-inline constexpr RowWriter WriteRowB4AndRule_5_6_b = RowAndRule(Member::B, 4, 0.6f);
-inline constexpr RowWriter WriteRowA5AndRule_5_6_b = RowAndRule(Member::A, 5, 0.6f);
-inline constexpr RowWriter WriteRowA4AndRule_5_6_a = RowAndRule(Member::A, 4, 0.6f);
-inline constexpr RowWriter WriteRowB5AndRule_5_6_a = RowAndRule(Member::B, 5, 0.6f);
 
 } // namespace varnok

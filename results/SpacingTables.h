@@ -22,84 +22,9 @@ void WriteSpacingTables(const GlobalParameter& g, int layoutIndex, DrawingSurfac
 
 // The driver of one layout: clears the bolt table (not the connector table, which the caller
 // has cleared), then writes both tables row by row from the line counter 1 and the layout's
-// pitch (5.3 in 1.1, 1.2.b and 3.1, whose tables have fewer lines; 5 elsewhere).
+// pitch (5.3 in 1.1, 1.2.b and 3.1, whose tables have fewer lines; 5 elsewhere). The drivers
+// and the row writers they call are rows of one table (SpacingTables.cpp) under their names.
 void WriteSpacingText(const GlobalParameter& g, int layoutIndex, DrawingSurface& bolts,
                       DrawingSurface& connectors, char decimalSeparator = '.');
-
-// The drivers by layout key.
-void WriteSpacingText_1_1(const GlobalParameter& g, DrawingSurface& bolts, DrawingSurface& connectors,
-                          char decimalSeparator = '.');
-void WriteSpacingText_1_2_a(const GlobalParameter& g, DrawingSurface& bolts, DrawingSurface& connectors,
-                            char decimalSeparator = '.');
-void WriteSpacingText_1_2_b(const GlobalParameter& g, DrawingSurface& bolts, DrawingSurface& connectors,
-                            char decimalSeparator = '.');
-void WriteSpacingText_1_3_a(const GlobalParameter& g, DrawingSurface& bolts, DrawingSurface& connectors,
-                            char decimalSeparator = '.');
-void WriteSpacingText_1_3_b(const GlobalParameter& g, DrawingSurface& bolts, DrawingSurface& connectors,
-                            char decimalSeparator = '.');
-void WriteSpacingText_1_4(const GlobalParameter& g, DrawingSurface& bolts, DrawingSurface& connectors,
-                          char decimalSeparator = '.');
-void WriteSpacingText_1_6(const GlobalParameter& g, DrawingSurface& bolts, DrawingSurface& connectors,
-                          char decimalSeparator = '.');
-
-void WriteSpacingText_2_1(const GlobalParameter& g, DrawingSurface& bolts, DrawingSurface& connectors,
-                          char decimalSeparator = '.');
-void WriteSpacingText_2_2(const GlobalParameter& g, DrawingSurface& bolts, DrawingSurface& connectors,
-                          char decimalSeparator = '.');
-void WriteSpacingText_2_3(const GlobalParameter& g, DrawingSurface& bolts, DrawingSurface& connectors,
-                          char decimalSeparator = '.');
-void WriteSpacingText_2_4(const GlobalParameter& g, DrawingSurface& bolts, DrawingSurface& connectors,
-                          char decimalSeparator = '.');
-void WriteSpacingText_2_6(const GlobalParameter& g, DrawingSurface& bolts, DrawingSurface& connectors,
-                          char decimalSeparator = '.');
-
-void WriteSpacingText_3_1(const GlobalParameter& g, DrawingSurface& bolts, DrawingSurface& connectors,
-                          char decimalSeparator = '.');
-void WriteSpacingText_3_2_a(const GlobalParameter& g, DrawingSurface& bolts, DrawingSurface& connectors,
-                            char decimalSeparator = '.');
-void WriteSpacingText_3_2_b(const GlobalParameter& g, DrawingSurface& bolts, DrawingSurface& connectors,
-                            char decimalSeparator = '.');
-void WriteSpacingText_3_3_a(const GlobalParameter& g, DrawingSurface& bolts, DrawingSurface& connectors,
-                            char decimalSeparator = '.');
-void WriteSpacingText_3_3_b(const GlobalParameter& g, DrawingSurface& bolts, DrawingSurface& connectors,
-                            char decimalSeparator = '.');
-void WriteSpacingText_3_4(const GlobalParameter& g, DrawingSurface& bolts, DrawingSurface& connectors,
-                          char decimalSeparator = '.');
-void WriteSpacingText_3_6(const GlobalParameter& g, DrawingSurface& bolts, DrawingSurface& connectors,
-                          char decimalSeparator = '.');
-
-void WriteSpacingText_4_1(const GlobalParameter& g, DrawingSurface& bolts, DrawingSurface& connectors,
-                          char decimalSeparator = '.');
-void WriteSpacingText_4_2_a(const GlobalParameter& g, DrawingSurface& bolts, DrawingSurface& connectors,
-                            char decimalSeparator = '.');
-void WriteSpacingText_4_2_b(const GlobalParameter& g, DrawingSurface& bolts, DrawingSurface& connectors,
-                            char decimalSeparator = '.');
-void WriteSpacingText_4_3_a(const GlobalParameter& g, DrawingSurface& bolts, DrawingSurface& connectors,
-                            char decimalSeparator = '.');
-void WriteSpacingText_4_3_b(const GlobalParameter& g, DrawingSurface& bolts, DrawingSurface& connectors,
-                            char decimalSeparator = '.');
-void WriteSpacingText_4_4(const GlobalParameter& g, DrawingSurface& bolts, DrawingSurface& connectors,
-                          char decimalSeparator = '.');
-void WriteSpacingText_4_6_a(const GlobalParameter& g, DrawingSurface& bolts, DrawingSurface& connectors,
-                            char decimalSeparator = '.');
-void WriteSpacingText_4_6_b(const GlobalParameter& g, DrawingSurface& bolts, DrawingSurface& connectors,
-                            char decimalSeparator = '.');
-
-void WriteSpacingText_5_1(const GlobalParameter& g, DrawingSurface& bolts, DrawingSurface& connectors,
-                          char decimalSeparator = '.');
-void WriteSpacingText_5_2_a(const GlobalParameter& g, DrawingSurface& bolts, DrawingSurface& connectors,
-                            char decimalSeparator = '.');
-void WriteSpacingText_5_2_b(const GlobalParameter& g, DrawingSurface& bolts, DrawingSurface& connectors,
-                            char decimalSeparator = '.');
-void WriteSpacingText_5_3_a(const GlobalParameter& g, DrawingSurface& bolts, DrawingSurface& connectors,
-                            char decimalSeparator = '.');
-void WriteSpacingText_5_3_b(const GlobalParameter& g, DrawingSurface& bolts, DrawingSurface& connectors,
-                            char decimalSeparator = '.');
-void WriteSpacingText_5_4(const GlobalParameter& g, DrawingSurface& bolts, DrawingSurface& connectors,
-                          char decimalSeparator = '.');
-void WriteSpacingText_5_6_a(const GlobalParameter& g, DrawingSurface& bolts, DrawingSurface& connectors,
-                            char decimalSeparator = '.');
-void WriteSpacingText_5_6_b(const GlobalParameter& g, DrawingSurface& bolts, DrawingSurface& connectors,
-                            char decimalSeparator = '.');
 
 } // namespace varnok

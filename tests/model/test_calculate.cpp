@@ -231,7 +231,7 @@ TEST(CalculateConnection, NotValidCausesBlankTheResults) {
              g.ManualHe = 120;
          },
          NotValidCause::Splitting},
-        {"no load-duration class", [](GlobalParameter& g) { g.LoadDurationClass = 0; }, NotValidCause::DesignCapacity},
+        {"no load-duration class", [](GlobalParameter& g) { g.LoadDurationClass = 0; }, NotValidCause::LoadDuration},
     };
     for (const Case& c : cases) {
         auto g = std::make_unique<GlobalParameter>();
@@ -246,8 +246,127 @@ TEST(CalculateConnection, NotValidCausesBlankTheResults) {
         const MainWindowPresentation p = PresentMainWindow(*g, run);
         ExpectNoResultShown(p);
         EXPECT_FALSE(p.notValidReason.empty()) << c.what;
-        EXPECT_EQ(p.Lbl_tverr_2.colour == kColourDarkGreen, run.lastStep >= kStepSplitting) << c.what;
+        EXPECT_NE(p.Lbl_tverr_2.colour, kColourDarkGreen) << c.what;
     }
+}
+
+// A lookup that finds nothing after a complete run (utilisation 10 / 4.19 = 2.386) must stop the
+// run exactly as it does on a state that never ran, not carry the last run's kmod, bolt, count or
+// connection code into a complete result.
+TEST(CalculateConnection, AMissingLookupStopsTheRunInsteadOfReusingTheLastOne) {
+    struct Case {
+        const char* what;
+        void (*change)(GlobalParameter&);
+        NotValidCause cause;
+        int lastStep;
+    };
+    const Case cases[] = {
+        {"load-duration class 0", [](GlobalParameter& g) { g.LoadDurationClass = 0; },
+         NotValidCause::LoadDuration, kStepClassTexts},
+        {"load-duration class 6", [](GlobalParameter& g) { g.LoadDurationClass = 6; },
+         NotValidCause::LoadDuration, kStepClassTexts},
+        {"bolt index 8", [](GlobalParameter& g) { g.BoltSizeIndex = 8; }, NotValidCause::Bolt,
+         kStepConnectorFit},
+        {"bolt index -1", [](GlobalParameter& g) { g.BoltSizeIndex = -1; }, NotValidCause::Bolt,
+         kStepConnectorFit},
+        {"bolt count index 5", [](GlobalParameter& g) { g.BoltCountIndex = 5; }, NotValidCause::Arrangement,
+         kStepKmod},
+        {"both members doubled",
+         [](GlobalParameter& g) {
+             g.Member1Single = g.Member2Single = kFalse;
+             g.Member1Double = g.Member2Double = kTrue;
+         },
+         NotValidCause::Arrangement, kStepMemberSizes},
+        {"neither member single nor doubled",
+         [](GlobalParameter& g) {
+             g.Member1Single = g.Member2Single = g.Member1Double = g.Member2Double = kFalse;
+         },
+         NotValidCause::Arrangement, kStepMemberSizes},
+        {"connection type 0", [](GlobalParameter& g) { g.ConnectionType = 0; }, NotValidCause::Arrangement,
+         kStepMemberSizes},
+        {"spacing index 16", [](GlobalParameter& g) { g.SpacingIndex = 16; }, NotValidCause::Spacing,
+         kStepConnectorControls},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto after = StartedConnection("Eng");
+        ASSERT_TRUE(CalculateConnection(*after).complete());
+        ASSERT_NEAR(after->Utilisation, 2.386, 0.001);
+        auto fresh = StartedConnection("Eng");
+        c.change(*after);
+        c.change(*fresh);
+        // The member sizes are inputs as well: the sizes boxes hold the last standard section.
+        fresh->b1 = after->b1;
+        fresh->h1 = after->h1;
+        fresh->b2 = after->b2;
+        fresh->h2 = after->h2;
+        const RunResult run = CalculateConnection(*after);
+        const RunResult first = CalculateConnection(*fresh);
+        EXPECT_EQ(run.outcome, RunOutcome::NotValid);
+        EXPECT_EQ(run.cause, c.cause);
+        EXPECT_EQ(run.lastStep, c.lastStep);
+        EXPECT_EQ(first.outcome, RunOutcome::NotValid);
+        EXPECT_EQ(first.cause, c.cause);
+        EXPECT_FLOAT_EQ(after->Utilisation, 0);
+        EXPECT_FLOAT_EQ(after->Rd_bolts, 0);
+        EXPECT_TRUE(*after == *fresh);
+        EXPECT_FALSE(NotValidText(c.cause, true).empty());
+        EXPECT_FALSE(NotValidText(c.cause, false).empty());
+    }
+}
+
+// With gamma M = 1.2e-38 the start-up connection passes the splitting check but its design
+// capacity has no float: Rd = 0.6 x 6179 N x 1.468 / (1.2e-38 x 1000) = 4.5e38 kN > 3.4e38, while
+// F90,Rd = 0.6 x 14 x 34 x sqrt(60 / 0.5) / 1000 / 1.2e-38 = 2.6e38 kN still is one. The run stops
+// after the splitting check; the capacity and the utilisation are stored as 0 (not infinity, not
+// the 2.386 of the run before) and the splitting ratio is not shown in green.
+TEST(CalculateConnection, ARunThatStopsLeavesOnlyFiniteValuesAndNothingGreen) {
+    auto g = StartedConnection("Eng");
+    ASSERT_TRUE(CalculateConnection(*g).complete());
+    g->gam_timb = 1.2e-38f;
+    const RunResult run = CalculateConnection(*g);
+    EXPECT_EQ(run.outcome, RunOutcome::NotValid);
+    EXPECT_EQ(run.cause, NotValidCause::NonFinite);
+    EXPECT_EQ(run.lastStep, kStepSplitting);
+    EXPECT_FLOAT_EQ(g->Rd_bolts, 0);
+    EXPECT_FLOAT_EQ(g->Utilisation, 0);
+    EXPECT_NEAR(g->F90_Rd / 2.607e38, 1, 0.001);
+    EXPECT_TRUE(AllStoredValuesFinite(*g));
+    const MainWindowPresentation p = PresentMainWindow(*g, run);
+    EXPECT_NE(p.Lbl_tverr_2.colour, kColourDarkGreen);
+    EXPECT_EQ(p.Lbl_tverr_2.text, "");
+    ExpectNoResultShown(p);
+
+    // A later run that stops earlier, and a connector misfit, keep every value finite too.
+    g->MaterialIndex = 0;
+    EXPECT_EQ(CalculateConnection(*g).cause, NotValidCause::Material);
+    EXPECT_TRUE(AllStoredValuesFinite(*g));
+    EXPECT_FLOAT_EQ(g->F90_Rd, 0);
+    g->MaterialIndex = 3;
+    g->UseConnectors = kTrue;
+    g->BoltsOnly = kFalse;
+    g->ConnectorIndex = 0;
+    g->BoltSizeIndex = 7;
+    EXPECT_EQ(CalculateConnection(*g).outcome, RunOutcome::ConnectorMisfit);
+    EXPECT_TRUE(AllStoredValuesFinite(*g));
+}
+
+// A caller's connector diameter of 3e38 mm gives the spacing rules an unloaded end of
+// 1.2 D = 3.6e38 mm, beyond the float range: the run is not valid and leaves no number behind.
+TEST(CalculateConnection, AValueThatOverflowsInAnyStepVoidsTheRun) {
+    auto g = StartedConnection("Eng");
+    ASSERT_TRUE(CalculateConnection(*g).complete());
+    g->ConnectorDiameter = 3e38f;
+    const RunResult run = CalculateConnection(*g);
+    EXPECT_EQ(run.outcome, RunOutcome::NotValid);
+    EXPECT_EQ(run.cause, NotValidCause::NonFinite);
+    EXPECT_TRUE(AllStoredValuesFinite(*g));
+    EXPECT_FLOAT_EQ(g->Utilisation, 0);
+    EXPECT_FLOAT_EQ(g->Spacing.ConnectorSpacingValueB[1], 0);
+    const MainWindowPresentation p = PresentMainWindow(*g, run);
+    ExpectNoResultShown(p);
+    EXPECT_FALSE(p.spacingFilled);
+    EXPECT_EQ(p.Lbl_tverr_2.text, "");
 }
 
 TEST(CalculateConnection, NotValidReasonInBothLanguages) {

@@ -133,10 +133,8 @@ TEST(BoltCapacity, K90GrowsWithTheBoltDiameterOnly) {
 // or double shear and the captions. Member 1 is 40 mm, member 2 70 mm, the load at 30°; timber
 // 380 kg/m³, M16 grade 8.8.
 TEST(BoltCapacity, PositionsByConnectionCode) {
-    using Entry = bool (*)(GlobalParameter&, float&, float);
     struct Case {
         std::string_view code;
-        Entry entry;
         float t1, t2;         // mm
         float alpha1, alpha2; // degrees
         bool doubleShear;
@@ -144,22 +142,22 @@ TEST(BoltCapacity, PositionsByConnectionCode) {
         double FvRk; // N
     };
     const Case cases[] = {
-        {"1.1", CalcBoltCapacity_1_1, 40, 70, 0, 30, false, "t1 = ", "t2 = ", 11501.40},
-        {"1.2", CalcBoltCapacity_1_2, 40, 70, 0, 30, true, "t1 =  ", "t2 =", 12773.63},
-        {"1.3", CalcBoltCapacity_1_3, 70, 40, 30, 0, true, "t1 = ", "t2 =  ", 8375.808},
-        {"2.1", CalcBoltCapacity_2_1, 70, 40, 0, 30, false, "t1 =  ", "t2 = ", 12201.34},
-        {"2.2", CalcBoltCapacity_2_2, 40, 70, 30, 0, true, "t1 =  ", "t2 =  ", 14598.43},
-        {"2.3", CalcBoltCapacity_2_3, 70, 40, 0, 30, true, "t1 =", "t2 = ", 7299.215},
-        {"3.1", CalcBoltCapacity_2_1, 70, 40, 0, 30, false, "t1 =  ", "t2 = ", 12201.34},
-        {"3.2", CalcBoltCapacity_3_2, 40, 70, 30, 0, true, "t1 =  ", "t2 =  ", 14598.43},
-        {"3.3", CalcBoltCapacity_3_3, 70, 40, 0, 30, true, "t1 =  ", "t2 = ", 7299.215},
+        {"1.1", 40, 70, 0, 30, false, "t1 = ", "t2 = ", 11501.40},
+        {"1.2", 40, 70, 0, 30, true, "t1 =  ", "t2 =", 12773.63},
+        {"1.3", 70, 40, 30, 0, true, "t1 = ", "t2 =  ", 8375.808},
+        {"2.1", 70, 40, 0, 30, false, "t1 =  ", "t2 = ", 12201.34},
+        {"2.2", 40, 70, 30, 0, true, "t1 =  ", "t2 =  ", 14598.43},
+        {"2.3", 70, 40, 0, 30, true, "t1 =", "t2 = ", 7299.215},
+        {"3.1", 70, 40, 0, 30, false, "t1 =  ", "t2 = ", 12201.34},
+        {"3.2", 40, 70, 30, 0, true, "t1 =  ", "t2 =  ", 14598.43},
+        {"3.3", 70, 40, 0, 30, true, "t1 =  ", "t2 = ", 7299.215},
         // Beam and column cross at a right angle: 90° whatever Alpha holds.
-        {"4.1", CalcBoltCapacity_4_1, 70, 40, 0, 90, false, "t1 = ", "t2 = ", 10535.61},
-        {"4.2", CalcBoltCapacity_4_2, 40, 70, 90, 0, true, "t1 =  ", "t2 = ", 10535.61},
-        {"4.3", CalcBoltCapacity_4_3, 70, 40, 0, 30, true, "t1 =  ", "t2 = ", 7299.215},
-        {"5.1", CalcBoltCapacity_2_1, 70, 40, 0, 30, false, "t1 =  ", "t2 = ", 12201.34},
-        {"5.2", CalcBoltCapacity_5_2, 40, 70, 30, 0, true, "t1 = ", "t2 = ", 14598.43},
-        {"5.3", CalcBoltCapacity_5_3, 70, 40, 0, 30, true, "t1 = ", "t2 = ", 7299.215},
+        {"4.1", 70, 40, 0, 90, false, "t1 = ", "t2 = ", 10535.61},
+        {"4.2", 40, 70, 90, 0, true, "t1 =  ", "t2 = ", 10535.61},
+        {"4.3", 70, 40, 0, 30, true, "t1 =  ", "t2 = ", 7299.215},
+        {"5.1", 70, 40, 0, 30, false, "t1 =  ", "t2 = ", 12201.34},
+        {"5.2", 40, 70, 30, 0, true, "t1 = ", "t2 = ", 14598.43},
+        {"5.3", 70, 40, 0, 30, true, "t1 = ", "t2 = ", 7299.215},
     };
     constexpr float kUntouched = -7;
     for (const Case& c : cases) {
@@ -198,12 +196,6 @@ TEST(BoltCapacity, PositionsByConnectionCode) {
         } else {
             EXPECT_EQ(g->Fax_Rk, kUntouched) << what;
         }
-
-        // The named procedure gives the same without looking at the code.
-        auto direct = Connection({"9.9", 5, 380, 2.5f, 40, 70, 30});
-        float directFvRk = -1;
-        EXPECT_TRUE(c.entry(*direct, directFvRk, g->k90)) << what;
-        EXPECT_EQ(directFvRk, FvRk) << what;
     }
 }
 

@@ -4,7 +4,6 @@
 #include "spacing_check.h"
 
 #include <cmath>
-#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -247,59 +246,11 @@ TEST(SpacingRules, AngledEndOfType3) {
                 "D x (0.9+0.6xSin 0)");
 }
 
-TEST(SpacingDispatch, EveryLayoutRunsItsOwnProcedure) {
-    using Procedure = std::function<void(GlobalParameter&)>;
-    const std::pair<std::string_view, Procedure> procedures[] = {
-        {"1.1. ", CalcSpacingData_1_1},
-        {"1.2.a", CalcSpacingData_1_2_a},
-        {"1.2.b", CalcSpacingData_1_2_b},
-        {"1.3.a", CalcSpacingData_1_3_a},
-        {"1.3.b", CalcSpacingData_1_3_b},
-        {"1.4. ", CalcSpacingData_1_4},
-        {"1.6. ", CalcSpacingData_1_6},
-        {"2.1. ", CalcSpacingData_2_1},
-        {"2.2. ", CalcSpacingData_2_2},
-        {"2.3. ", CalcSpacingData_2_3},
-        {"2.4. ", CalcSpacingData_2_4},
-        {"2.6. ", CalcSpacingData_2_6},
-        {"3.1. ", CalcSpacingData_3_1},
-        {"3.2.a", CalcSpacingData_3_2_a},
-        {"3.2.b", CalcSpacingData_3_2_b},
-        {"3.3.a", CalcSpacingData_3_3_a},
-        {"3.3.b", CalcSpacingData_3_3_b},
-        {"3.4. ", CalcSpacingData_3_4},
-        {"3.6. ", CalcSpacingData_3_6},
-        {"4.1. ", CalcSpacingData_4_1},
-        {"4.2.a", CalcSpacingData_4_2_a},
-        {"4.2.b", CalcSpacingData_4_2_b},
-        {"4.3.a", CalcSpacingData_4_3_a},
-        {"4.3.b", [](GlobalParameter& g) { CalcSpacingData_5_3_b(g, ColumnOnBeam::Hanging); }},
-        {"4.4. ", CalcSpacingData_4_4},
-        {"4.6.a", CalcSpacingData_4_6_a},
-        {"4.6.b", [](GlobalParameter& g) { CalcSpacingData_4_6_b(g); }},
-        {"5.1. ", CalcSpacingData_5_1},
-        {"5.2.a", CalcSpacingData_5_2_a},
-        {"5.2.b", CalcSpacingData_5_2_b},
-        {"5.3.a", CalcSpacingData_5_3_a},
-        {"5.3.b", [](GlobalParameter& g) { CalcSpacingData_5_3_b(g); }},
-        {"5.4. ", CalcSpacingData_5_4},
-        {"5.6.a", CalcSpacingData_5_6_a},
-        {"5.6.b", [](GlobalParameter& g) { CalcSpacingData_4_6_b(g, ColumnOnBeam::Standing); }},
-    };
-    ASSERT_EQ(std::size(procedures), kLayouts.size());
-    for (float p : {10.0f, 0.0f, -10.0f}) {
-        for (const auto& [label, procedure] : procedures) {
-            auto direct = Prepared({20, 75, 50, 3}, p);
-            procedure(*direct);
-            auto dispatched = RunLayout(label, {20, 75, 50, 3}, p);
-            EXPECT_TRUE(SameSet(direct->Spacing, dispatched->Spacing)) << label << " P = " << p;
-        }
-    }
-    // The shared routines differ between their two layouts only where the column stands.
-    auto hanging = Prepared({20, 75, 50, 3}, 10);
-    auto standing = Prepared({20, 75, 50, 3}, 10);
-    CalcSpacingData_5_3_b(*hanging, ColumnOnBeam::Hanging);
-    CalcSpacingData_5_3_b(*standing, ColumnOnBeam::Standing);
+// 4.3.b and 5.3.b run one procedure; they differ only where the column stands, which exchanges
+// the two edge rows of the beam.
+TEST(SpacingDispatch, SharedProcedureDiffersOnlyWhereTheColumnStands) {
+    auto hanging = RunLayout("4.3.b", {20, 75, 50, 3}, 10);
+    auto standing = RunLayout("5.3.b", {20, 75, 50, 3}, 10);
     EXPECT_EQ(hanging->Spacing.SpacingValueA[1], standing->Spacing.SpacingValueA[4]);
     EXPECT_EQ(hanging->Spacing.SpacingValueA[4], standing->Spacing.SpacingValueA[1]);
     EXPECT_EQ(hanging->Spacing.aSumName245, standing->Spacing.aSumName245);

@@ -519,7 +519,7 @@ TEST(SpacingTables, WorkedHeights) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// The entry of the window and the named drivers
+// The entry of the window and the drivers
 
 TEST(SpacingTables, NoteFollowsTheLanguageEnglishOnlyForEng) {
     const struct {
@@ -536,7 +536,7 @@ TEST(SpacingTables, NoteFollowsTheLanguageEnglishOnlyForEng) {
         auto g = NamedRows();
         g->LanguageCode = c.code;
         RecordingSurface bolts, connectors;
-        WriteSpacingText_1_2_a(*g, bolts, connectors);
+        WriteSpacingText(*g, FindLayoutByLabel("1.2.a"), bolts, connectors);
         const auto note = bolts.FindText(c.note);
         ASSERT_TRUE(note.has_value()) << bolts.TextsJoined();
         EXPECT_EQ(note->x, 1);
@@ -574,48 +574,6 @@ TEST(SpacingTables, ConnectorTableDrawnWithBoltsAlone) {
     WriteSpacingTables(*g, FindLayoutByLabel("5.3.a"), bolts, connectors);
     EXPECT_EQ(connectors.Texts().size(), bolts.Texts().size());
     EXPECT_TRUE(connectors.FindText(std::string(g->Spacing.ConnectorSpacingFormulaB[5])).has_value());
-}
-
-using Driver = void (*)(const GlobalParameter&, DrawingSurface&, DrawingSurface&, char);
-
-TEST(SpacingTables, NamedDriversDrawTheirOwnLayout) {
-    const struct {
-        std::string_view label;
-        Driver driver;
-    } drivers[] = {
-        {"1.1. ", WriteSpacingText_1_1},   {"1.2.a", WriteSpacingText_1_2_a},
-        {"1.2.b", WriteSpacingText_1_2_b}, {"1.3.a", WriteSpacingText_1_3_a},
-        {"1.3.b", WriteSpacingText_1_3_b}, {"1.4. ", WriteSpacingText_1_4},
-        {"1.6. ", WriteSpacingText_1_6},   {"2.1. ", WriteSpacingText_2_1},
-        {"2.2. ", WriteSpacingText_2_2},   {"2.3. ", WriteSpacingText_2_3},
-        {"2.4. ", WriteSpacingText_2_4},   {"2.6. ", WriteSpacingText_2_6},
-        {"3.1. ", WriteSpacingText_3_1},   {"3.2.a", WriteSpacingText_3_2_a},
-        {"3.2.b", WriteSpacingText_3_2_b}, {"3.3.a", WriteSpacingText_3_3_a},
-        {"3.3.b", WriteSpacingText_3_3_b}, {"3.4. ", WriteSpacingText_3_4},
-        {"3.6. ", WriteSpacingText_3_6},   {"4.1. ", WriteSpacingText_4_1},
-        {"4.2.a", WriteSpacingText_4_2_a}, {"4.2.b", WriteSpacingText_4_2_b},
-        {"4.3.a", WriteSpacingText_4_3_a}, {"4.3.b", WriteSpacingText_4_3_b},
-        {"4.4. ", WriteSpacingText_4_4},   {"4.6.a", WriteSpacingText_4_6_a},
-        {"4.6.b", WriteSpacingText_4_6_b}, {"5.1. ", WriteSpacingText_5_1},
-        {"5.2.a", WriteSpacingText_5_2_a}, {"5.2.b", WriteSpacingText_5_2_b},
-        {"5.3.a", WriteSpacingText_5_3_a}, {"5.3.b", WriteSpacingText_5_3_b},
-        {"5.4. ", WriteSpacingText_5_4},   {"5.6.a", WriteSpacingText_5_6_a},
-        {"5.6.b", WriteSpacingText_5_6_b},
-    };
-    for (const auto& d : drivers) {
-        SCOPED_TRACE(d.label);
-        const int index = FindLayoutByLabel(d.label);
-        // Each layout's own rules, so that a driver that drew another layout's table shows.
-        auto g = RulesOfLayout(index, 8);
-        RecordingSurface viaIndexBolts, viaIndexConnectors, bolts, connectors;
-        WriteSpacingTables(*g, index, viaIndexBolts, viaIndexConnectors);
-        d.driver(*g, bolts, connectors, '.');
-        EXPECT_EQ(bolts.TextsJoined(), viaIndexBolts.TextsJoined());
-        EXPECT_EQ(connectors.TextsJoined(), viaIndexConnectors.TextsJoined());
-        ASSERT_EQ(bolts.Texts().size(), viaIndexBolts.Texts().size());
-        for (std::size_t i = 0; i < bolts.Texts().size(); ++i)
-            EXPECT_EQ(bolts.Texts()[i].y, viaIndexBolts.Texts()[i].y);
-    }
 }
 
 } // namespace

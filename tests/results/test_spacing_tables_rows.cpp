@@ -82,12 +82,9 @@ TEST(SpacingRow, KeepsTheSurfaceFontAndColour) {
 // ---------------------------------------------------------------------------------------------
 // A member's sum against its depth
 
-using SumWriterFn = void (*)(const GlobalParameter&, DrawingSurface&, DrawingSurface&, std::string_view,
-                             float, float, char);
-
 struct SumWriterCase {
     std::string_view name;
-    SumWriterFn write;
+    SumLine line;
     float SpacingDataSet::*boltSum;
     float SpacingDataSet::*connectorSum;
     float GlobalParameter::*depth;
@@ -97,13 +94,13 @@ struct SumWriterCase {
 };
 
 const SumWriterCase kSumWriters[] = {
-    {"top chord", WriteSumVsHeightTopChord, &SpacingDataSet::aSumValue13,
-     &SpacingDataSet::ConnectorASumValue13, &GlobalParameter::h1, "top chord", "overgurt", false, false},
-    {"bottom chord", WriteSumVsHeightBottomChord, &SpacingDataSet::bSumValue13,
+    {"top chord", SumLine::TopChord, &SpacingDataSet::aSumValue13, &SpacingDataSet::ConnectorASumValue13,
+     &GlobalParameter::h1, "top chord", "overgurt", false, false},
+    {"bottom chord", SumLine::BottomChord, &SpacingDataSet::bSumValue13,
      &SpacingDataSet::ConnectorBSumValue13, &GlobalParameter::h2, "bot. chord", "undergurt", true, false},
-    {"beam", WriteSumVsHeightBeam, &SpacingDataSet::aSumValue245, &SpacingDataSet::ConnectorASumValue245,
+    {"beam", SumLine::Beam, &SpacingDataSet::aSumValue245, &SpacingDataSet::ConnectorASumValue245,
      &GlobalParameter::h1, "beam", "bjelke", true, true},
-    {"column", WriteSumVsHeightColumn, &SpacingDataSet::bSumValue245, &SpacingDataSet::ConnectorBSumValue245,
+    {"column", SumLine::Column, &SpacingDataSet::bSumValue245, &SpacingDataSet::ConnectorBSumValue245,
      &GlobalParameter::h2, "column", "søyle", true, true},
 };
 
@@ -154,7 +151,7 @@ TEST(SumVsDepth, GreenWhenTheSumFitsRedWhenItExceeds) {
             (*g).*w.depth = c.depth;
             RecordingSurface bolts, connectors;
             const float y = 61, p = 5;
-            w.write(*g, bolts, connectors, "a1 + a2", y, p, '.');
+            WriteSumVsHeight(w.line, *g, bolts, connectors, "a1 + a2", y, p, '.');
             ExpectDrawn(bolts, SumLineDrawn("a1 + a2", c.boltShown, c.boltFits, w.english, y - 2, y, p));
             ExpectDrawn(connectors,
                         SumLineDrawn("a1 + a2", c.connectorShown, c.connectorFits, w.english, y - 2, y, p));
@@ -179,7 +176,7 @@ TEST(SumVsDepth, MemberWordInEachLanguage) {
             (*g).*w.depth = 125;
             RecordingSurface bolts, connectors;
             const float y = 56.6f, p = 5.3f;
-            w.write(*g, bolts, connectors, "b1 + b2", y, p, ',');
+            WriteSumVsHeight(w.line, *g, bolts, connectors, "b1 + b2", y, p, ',');
             std::optional<std::string_view> word;
             if (l.word == 0) word = w.english;
             if (l.word == 1) word = w.norwegian;
@@ -200,7 +197,7 @@ TEST(SumVsDepth, LeavesNormalWeightInBlack) {
     RecordingSurface bolts, connectors;
     bolts.SetForeColor(kBlue);
     connectors.SetFontBold(true);
-    WriteSumVsHeightBeam(*g, bolts, connectors, "a1 + a2", 80, 5, '.');
+    WriteSumVsHeight(SumLine::Beam, *g, bolts, connectors, "a1 + a2", 80, 5, '.');
     for (RecordingSurface* s : {&bolts, &connectors}) {
         EXPECT_FALSE(s->FontBold());
         EXPECT_EQ(s->ForeColor(), kBlack);
@@ -215,7 +212,7 @@ TEST(SumVsDepth, SumThatIsNotANumberShowsAsNotFitting) {
     g->Spacing.ConnectorASumValue13 = std::numeric_limits<float>::infinity();
     g->h1 = 200;
     RecordingSurface bolts, connectors;
-    WriteSumVsHeightTopChord(*g, bolts, connectors, "a1 + a2", 80, 5, '.');
+    WriteSumVsHeight(SumLine::TopChord, *g, bolts, connectors, "a1 + a2", 80, 5, '.');
     for (RecordingSurface* s : {&bolts, &connectors}) {
         ASSERT_EQ(s->Texts().size(), 6u);
         EXPECT_EQ(s->Texts()[2].colour, kRed255);
@@ -234,7 +231,7 @@ struct At {
 
 struct WriterCase {
     std::string_view name;
-    const RowWriter& writer;
+    RowWriter writer;
     float lineIn, pitch;
     std::vector<At> drawn; // top to bottom, in both tables
     float lineOut;
@@ -242,65 +239,75 @@ struct WriterCase {
 
 const WriterCase kWriters[] = {
     {"member 1 leads: a1 on the top line",
-     WriteRowsA1ToA3AndSum_1_2_a,
+     RowsAndSum(Member::A, 3, SumLine::TopChord),
      1,
      5,
      {{"a1", 99}, {"a2", 94}, {"a3", 89}, {"Sa13", 84}, {"-", 79}},
      4},
     {"a1 on the top line whatever the counter",
-     WriteRowsA1ToA3AndSum_3_2_b,
+     RowsAndSum(Member::A, 3, SumLine::TopChord),
      3,
      5,
      {{"a1", 99}, {"a2", 84}, {"a3", 79}, {"Sa13", 74}, {"-", 69}},
      6},
     {"beam sum after two rows",
-     WriteRowsA1ToA2AndSum_5_3_a,
+     RowsAndSum(Member::A, 2, SumLine::Beam),
      3,
      5,
      {{"a1", 99}, {"a2", 84}, {"Sa245", 79}, {"-", 74}},
      5},
     {"layout 1.1 leaves the counter on its sum",
-     WriteRowsA1ToA2AndSum_1_1,
+     RowsAndSum(Member::A, 2, SumLine::TopChord, false),
      1,
      5.3f,
      {{"a1", 99}, {"a2", 93.7f}, {"Sa13", 88.4f}, {"-", 83.1f}},
      2},
     {"member 2 starts at the counter",
-     WriteRowsB1ToB4AndSum_3_3_a,
+     RowsAndSum(Member::B, 4, SumLine::BottomChord),
      9,
      5,
      {{"b1", 54}, {"b2", 49}, {"b3", 44}, {"b4", 39}, {"Sb13", 34}, {"-", 29}},
      14},
     {"column sum after two rows",
-     WriteRowsB1ToB2AndSum_5_3_b,
+     RowsAndSum(Member::B, 2, SumLine::Column),
      3,
      5,
      {{"b1", 84}, {"b2", 79}, {"Sb245", 74}, {"-", 69}},
      6},
     {"column sum after four rows",
-     WriteRowsB1ToB4AndSum_4_3_a,
+     RowsAndSum(Member::B, 4, SumLine::Column),
      5.6f,
      5,
      {{"b1", 71}, {"b2", 66}, {"b3", 61}, {"b4", 56}, {"Sb245", 51}, {"-", 46}},
      10.6f},
-    {"row and rule 0.6 below", WriteRowA3AndRule_5_1, 4, 5, {{"a3", 79}, {"-", 76}}, 4.6f},
-    {"row and rule from line 6", WriteRowB5AndRule_4_3_a, 6, 5, {{"b5", 69}, {"-", 66}}, 6.6f},
-    {"row and rule one line below at 5.3", WriteRowA3AndRule_1_1, 4, 5.3f, {{"a3", 77.8f}, {"-", 72.5f}}, 5},
-    {"row and rule 0.4 below", WriteRowA6AndRule_1_6, 7.6f, 5, {{"a6", 61}, {"-", 59}}, 8},
-    {"two rows and rule", WriteRowsA3A4AndRule_3_3_a, 4, 5, {{"a3", 79}, {"a4", 74}, {"-", 71}}, 5.6f},
+    {"row and rule 0.6 below", RowAndRule(Member::A, 3, 0.6f), 4, 5, {{"a3", 79}, {"-", 76}}, 4.6f},
+    {"row and rule from line 6", RowAndRule(Member::B, 5, 0.6f), 6, 5, {{"b5", 69}, {"-", 66}}, 6.6f},
+    {"row and rule one line below at 5.3",
+     RowAndRule(Member::A, 3, 1),
+     4,
+     5.3f,
+     {{"a3", 77.8f}, {"-", 72.5f}},
+     5},
+    {"row and rule 0.4 below", RowAndRule(Member::A, 6, 0.4f), 7.6f, 5, {{"a6", 61}, {"-", 59}}, 8},
+    {"two rows and rule",
+     TwoRowsAndRule(Member::A, 3, 0.6f),
+     4,
+     5,
+     {{"a3", 79}, {"a4", 74}, {"-", 71}},
+     5.6f},
     {"two rows and rule 0.4 below",
-     WriteRowsB4B5AndRule_1_6,
+     TwoRowsAndRule(Member::B, 4, 0.4f),
      14,
      5,
      {{"b4", 29}, {"b5", 24}, {"-", 22}},
      15.4f},
     {"two rows and rule one line below",
-     WriteRowsB3B4AndRule_1_3_a,
+     TwoRowsAndRule(Member::B, 3, 1),
      12,
      5,
      {{"b3", 39}, {"b4", 34}, {"-", 29}},
      14},
-    {"single row leaves the counter", WriteRowB3_2_1, 8, 5, {{"b3", 59}}, 8},
+    {"single row leaves the counter", SingleRow(Member::B, 3), 8, 5, {{"b3", 59}}, 8},
 };
 
 // The element a text at x = 2 stands for: a row or sum name, or "-" for a rule line.
@@ -339,25 +346,10 @@ TEST(RowWriters, RowShowsItsOwnSlotsInEachTable) {
     }
     RecordingSurface bolts, connectors;
     float line = 16.4f;
-    WriteRowB6AndRule_1_6(*g, bolts, connectors, line, 5);
+    RowAndRule(Member::B, 6, 0.6f)(*g, bolts, connectors, line, 5);
     EXPECT_EQ(bolts.TextsJoined(), "b6|=|b6|=|  60|" + kRule);
     EXPECT_EQ(connectors.TextsJoined(), "b6|=|conn b6|=|106|" + kRule);
     EXPECT_NEAR(line, 17, 1e-5);
-}
-
-// The writer that the 5.3.a table calls second exists under two names; both draw a3 with its
-// rule 0.6 line below.
-TEST(RowWriters, BothNamesOfTheA3WriterOfLayout5_3_aDrawTheSame) {
-    auto g = NamedRows();
-    RecordingSurface b1, c1, b2, c2;
-    float l1 = 4, l2 = 4;
-    WriteRowA3AndRule_5_3_a(*g, b1, c1, l1, 5);
-    WriteRowA3AndRule_4_3_a(*g, b2, c2, l2, 5);
-    EXPECT_EQ(l1, l2);
-    EXPECT_EQ(b1.TextsJoined(), b2.TextsJoined());
-    ASSERT_EQ(b1.Texts().size(), b2.Texts().size());
-    for (std::size_t i = 0; i < b1.Texts().size(); ++i)
-        EXPECT_EQ(b1.Texts()[i].y, b2.Texts()[i].y);
 }
 
 } // namespace

@@ -175,7 +175,7 @@ struct Bolt {
     int i2; // position in the line along member 2
 };
 
-std::vector<Bolt> BoltsOf(const PatternFrame& f, const BoltPatternLayout& l) {
+std::vector<Bolt> BoltsOf(const PatternFrame& f, const Layout& l) {
     std::vector<Bolt> bolts;
     for (int i2 = 0; i2 < l.alongMember2; ++i2)
         for (int i1 = 0; i1 < l.alongMember1; ++i1) {
@@ -299,32 +299,13 @@ MemberDrawing DrawingOfMember(const PatternFrame& f, const std::vector<Bolt>& bo
 
 } // namespace
 
-const std::vector<BoltPatternLayout>& BoltPatternLayouts() {
-    static const std::vector<BoltPatternLayout> layouts = {
-        {"1.1", 1, 1, 1, "Pic1_1"},     {"1.2.a", 1, 1, 2, "Pic1_2_a"}, {"1.2.b", 1, 2, 1, "Pic1_2_b"},
-        {"1.3.a", 1, 1, 3, "Pic1_3_a"}, {"1.3.b", 1, 3, 1, "Pic1_3_b"}, {"1.4", 1, 2, 2, "Pic1_4"},
-        {"1.6", 1, 2, 3, "Pic1_6"}, //
-        {"2.1", 2, 1, 1, "Pic2_1"},     {"2.2", 2, 1, 2, "Pic2_2"},     {"2.3", 2, 1, 3, "Pic2_3"},
-        {"2.4", 2, 2, 2, "Pic2_4"},     {"2.6", 2, 2, 3, "Pic2_6"}, //
-        {"3.1", 3, 1, 1, "Pic3_1"},     {"3.2.a", 3, 2, 1, "Pic3_2_a"}, {"3.2.b", 3, 1, 2, "Pic3_2_b"},
-        {"3.3.a", 3, 3, 1, "Pic3_3_a"}, {"3.3.b", 3, 1, 3, "Pic3_3_b"}, {"3.4", 3, 2, 2, "Pic3_4"},
-        {"3.6", 3, 2, 3, "Pic3_6"}, //
-        {"4.1", 4, 1, 1, "Pic4_1"},     {"4.2.a", 4, 2, 1, "Pic4_2_a"}, {"4.2.b", 4, 1, 2, "Pic4_2_b"},
-        {"4.3.a", 4, 3, 1, "Pic4_3_a"}, {"4.3.b", 4, 1, 3, "Pic4_3_b"}, {"4.4", 4, 2, 2, "Pic4_4"},
-        {"4.6.a", 4, 3, 2, "Pic4_6"},   {"4.6.b", 4, 2, 3, "Pic4_6_b"}, //
-        {"5.1", 5, 1, 1, "Pic5_1"},     {"5.2.a", 5, 2, 1, "Pic5_2_a"}, {"5.2.b", 5, 1, 2, "Pic5_2_b"},
-        {"5.3.a", 5, 3, 1, "Pic5_3_a"}, {"5.3.b", 5, 1, 3, "Pic5_3_b"}, {"5.4", 5, 2, 2, "Pic5_4"},
-        {"5.6.a", 5, 3, 2, "Pic5_6_a"}, {"5.6.b", 5, 2, 3, "Pic5_6_b"},
-    };
-    return layouts;
-}
-
-std::string BoltPatternSvg(const BoltPatternLayout& layout, bool compression) {
+std::string BoltPatternSvg(const Layout& layout, bool compression) {
     const PatternFrame f = FrameOfType(layout.type);
     const auto bolts = BoltsOf(f, layout);
     const int px = PixelSizeOfType(layout.type);
     SvgCanvas c(px, px,
-                "Bolt pattern " + std::string(layout.label) + (compression ? ", compression" : ", tension"),
+                "Bolt pattern " + std::string(ShortLabel(layout.label)) +
+                    (compression ? ", compression" : ", tension"),
                 kSize, kSize);
     if (f.m1InFront)
         DrawMembers(c, f.m2, kBackFill, f.m1, kFrontFill);

@@ -11,7 +11,7 @@ std::vector<FigureEntry> Catalogue() {
     for (const ConnectionFigure& f : ConnectionFigures())
         out.push_back({f.type <= 3 ? "Frm_tarvik_forbindelser" : "Frm_tarvik_forbindelser2",
                        std::string(f.picture), [f] { return ConnectionSvg(f); }});
-    for (const BoltPatternLayout& l : BoltPatternLayouts())
+    for (const Layout& l : kLayouts)
         for (bool compression : {true, false}) {
             const std::string store =
                 "Frm_tarvik_bolter_" + std::to_string(l.type) + (compression ? "_trykk" : "_strekk");
