@@ -2,7 +2,7 @@
 
 namespace varnok {
 
-void DrawText(DrawingSurface& s, const DrawnText& row) {
+void DrawText(DrawingSurface& s, const DrawnText& row, std::string_view greekFace) {
     switch (row.style) {
     case TextStyle::Plain:
         PrintAt(s, row.x, row.y, row.text);
@@ -13,7 +13,7 @@ void DrawText(DrawingSurface& s, const DrawnText& row) {
         s.SetFontBold(false);
         break;
     case TextStyle::Symbol:
-        s.SetFontName(kGreekFace);
+        s.SetFontName(greekFace);
         PrintAt(s, row.x, row.y, row.text);
         s.SetFontName(kTextFace);
         break;

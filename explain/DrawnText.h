@@ -39,7 +39,9 @@ struct DrawnText {
     Colour colour = kBlack; // TextStyle::Colour only
 };
 
-void DrawText(DrawingSurface& surface, const DrawnText& row);
+// greekFace is the font name a Greek letter is printed in: "Symbol" on the detailed sheet, as
+// some explanation texts write it "symbol" (the face is the same).
+void DrawText(DrawingSurface& surface, const DrawnText& row, std::string_view greekFace = kGreekFace);
 void DrawTexts(DrawingSurface& surface, std::span<const DrawnText> rows);
 
 } // namespace varnok
