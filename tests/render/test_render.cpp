@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -124,6 +125,67 @@ TEST_F(Renderer, DrawsPicturesOfBothWindows) {
         EXPECT_GT(image.height(), 300) << what;
         QFile::remove(out);
     }
+}
+
+TEST_F(Renderer, DrawsEveryExplanationWindowInBothLanguages) {
+    for (const char* what : {"effective", "splitting", "loadduration", "service", "materialfactor"})
+        for (const char* language : {"Eng", "Nor"}) {
+            const QString out = Out("window.png");
+            const Outcome run = Render({"--language", language, "--what", what, "--out", out});
+            ASSERT_EQ(run.exitCode, 0) << what << " " << language << run.err;
+            const QImage image(out);
+            EXPECT_GT(image.width(), 200) << what << " " << language;
+            EXPECT_GT(image.height(), 100) << what << " " << language;
+            QFile::remove(out);
+        }
+}
+
+TEST_F(Renderer, ListsAnExplanationTextWithItsFigureBoxes) {
+    const QString out = Out("splitting.txt");
+    const Outcome run = Render({"--language", "Nor", "--what", "splitting", "--out", out});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<std::string> lines = Lines(out);
+    EXPECT_TRUE(Has(lines, "surface\tPic_txt_tverr_brudd"));
+    EXPECT_TRUE(Has(lines, "text\t2\t99\tTahoma\t8.25\t1\t0\t0\t\"Tverrsnittsbrudd:\""));
+    // Both figures in their own boxes, each box listed with the figure it shows.
+    EXPECT_TRUE(Has(lines, "surface\tPic_tverr_brudd"));
+    EXPECT_TRUE(Has(lines, "surface\tPic_tverr_brudd_fig"));
+    int figures = 0;
+    for (const std::string& l : lines)
+        if (l.rfind("picture\t:/figures/Frm_tarvik_likninger/Pic_tverr_brudd", 0) == 0) ++figures;
+    EXPECT_EQ(figures, 2);
+}
+
+TEST_F(Renderer, ListsBothPagesOfTheReportWithTheConnectorTable) {
+    const QString out = Out("report.txt");
+    const Outcome run =
+        Render({"--project", Fixture("double-shear-connectors-nor.vrnkp"), "--what", "report", "--out", out});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<std::string> lines = Lines(out);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), "page\t1");
+    EXPECT_TRUE(Has(lines, "page\t2"));
+    EXPECT_FALSE(Has(lines, "page\t3"));
+    // Heading 6.0 stands on page 2 at (15, 185), bold italic, with the connector's diameter.
+    bool page2 = false, heading = false;
+    for (const std::string& l : lines) {
+        if (l == "page\t2") page2 = true;
+        if (page2 && l.rfind("text\t15\t185\tTimes New Roman\t9\t1\t1\t0\t\"6.0 ", 0) == 0 &&
+            l.find("D = 62") != std::string::npos)
+            heading = true;
+    }
+    EXPECT_TRUE(heading);
+}
+
+TEST_F(Renderer, WritesTheReportAsATwoPagePdf) {
+    const QString out = Out("report.pdf");
+    const Outcome run = Render({"--what", "report", "--out", out});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    QProcess info;
+    info.start("pdfinfo", {out});
+    ASSERT_TRUE(info.waitForFinished(60000));
+    EXPECT_TRUE(
+        QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+2\\b")));
 }
 
 TEST_F(Renderer, RefusesWithOneLineAndNoFile) {

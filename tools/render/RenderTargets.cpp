@@ -1,9 +1,14 @@
 #include "RenderTargets.h"
 
+#include "Clock.h"
 #include "DetailedSheet.h"
+#include "ExplanationWindows.h"
 #include "Picture.h"
 #include "PictureBox.h"
 #include "Presentation.h"
+#include "PrintError.h"
+#include "PrintMain.h"
+#include "PrinterSurface.h"
 #include "RecordingSurface.h"
 #include "RecordingTee.h"
 #include "SpacingTables.h"
@@ -11,6 +16,8 @@
 #include "frmDetailed.h"
 
 #include <QApplication>
+#include <QPageSize>
+#include <QPrinter>
 #include <QPushButton>
 
 #include <array>
@@ -124,9 +131,88 @@ Rendered DetailedListing(RenderSession& s) {
     return {{}, SurfaceListing(record), {}};
 }
 
-constexpr std::array<RenderTarget, 2> kTargets = {{
+// The explanation windows read nothing of the connection but the language, so they render
+// after any run.
+ExplanationHost HostOf(RenderSession& s) {
+    return {s.state(), s.main(), &s.main(), s.main().dpiX(), s.main().dpiY()};
+}
+
+template <ExplanationForm form> Rendered ExplanationPicture(RenderSession& s) {
+    ExplanationWindow window(form, HostOf(s));
+    window.show();
+    QApplication::processEvents();
+    QImage image = window.grab().toImage();
+    window.close();
+    return {image, {}, {}};
+}
+
+// The text surface as an activation draws it, and each figure box with the figure the
+// window's own activation gave it.
+template <ExplanationForm form> Rendered ExplanationListing(RenderSession& s) {
+    ExplanationWindow window(form, HostOf(s));
+    window.Form_Activate();
+    PictureBox& surface = *window.textSurface();
+    RecordingSurface record = RecordingOf(surface);
+    RecordingTee tee(surface, record);
+    std::string figures;
+    ActivateExplanation(window.row(), s.state().LanguageCode.str(), tee, [&](std::string_view name) {
+        if (const PictureBox* box = window.figureBox(name)) {
+            RecordingSurface boxRecord = RecordingOf(*box);
+            RecordBackground(*box, boxRecord);
+            figures += Titled(name, boxRecord);
+        }
+    });
+    return {{}, Titled(window.row().surface, record) + figures, {}};
+}
+
+// The print command prints only after a complete run; neither does the renderer.
+std::string ReportUnavailable(RenderSession& s) {
+    if (s.main().lastRun().complete()) return {};
+    return "there is no report to print: the last calculation did not complete";
+}
+
+// Both pages on A4 in points, listed page by page.
+Rendered ReportListing(RenderSession& s) {
+    if (std::string why = ReportUnavailable(s); !why.empty()) return {{}, {}, why};
+    const QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Point);
+    RecordingSurface record(a4.width(), a4.height());
+    SystemClock clock;
+    PrintReport(record, s.state(), clock, s.decimalSeparator());
+    return {{}, SurfaceListing(record, {.pageLines = true}), {}};
+}
+
+std::string ReportDocument(RenderSession& s, const QString& path) {
+    if (std::string why = ReportUnavailable(s); !why.empty()) return why;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    PrinterSurface surface(printer);
+    SystemClock clock;
+    try {
+        PrintReport(surface, s.state(), clock, s.decimalSeparator());
+        surface.EndDoc();
+    } catch (const std::exception& e) {
+        surface.Abort();
+        return std::string("cannot print the report: ") + e.what();
+    }
+    return {};
+}
+
+constexpr std::array<RenderTarget, 8> kTargets = {{
     {"main", MainPicture, MainListing, nullptr},
     {"detailed", DetailedPicture, DetailedListing, nullptr},
+    {"effective", ExplanationPicture<ExplanationForm::EffectiveNumber>,
+     ExplanationListing<ExplanationForm::EffectiveNumber>, nullptr},
+    {"splitting", ExplanationPicture<ExplanationForm::Splitting>,
+     ExplanationListing<ExplanationForm::Splitting>, nullptr},
+    {"loadduration", ExplanationPicture<ExplanationForm::LoadDuration>,
+     ExplanationListing<ExplanationForm::LoadDuration>, nullptr},
+    {"service", ExplanationPicture<ExplanationForm::ServiceClass>,
+     ExplanationListing<ExplanationForm::ServiceClass>, nullptr},
+    {"materialfactor", ExplanationPicture<ExplanationForm::MaterialFactor>,
+     ExplanationListing<ExplanationForm::MaterialFactor>, nullptr},
+    {"report", nullptr, ReportListing, ReportDocument},
 }};
 
 } // namespace

@@ -62,7 +62,7 @@ std::string Parse(int argc, char** argv, Arguments& a) {
     }
     if (!a.what || !a.out)
         return "usage: varnok_render [--project FILE.vrnkp] [--language Eng|Nor] --what WHAT --out "
-               "FILE.png|FILE.txt";
+               "FILE.png|FILE.txt|FILE.pdf";
     if (a.language && a.language->size() != 3) return "a language code has three characters: " + *a.language;
     return {};
 }
