@@ -1,5 +1,7 @@
 #include "ExplanationTexts.h"
 
+#include "DrawnText.h"
+
 #include <array>
 
 namespace varnok {
@@ -239,10 +241,16 @@ constexpr std::array<ExplanationText, 9> kTexts = {{
     {"DrawSplittingTextEng", kDrawSplittingTextEng},
 }};
 
-void PrintAt(DrawingSurface& surface, const TextRow& row) {
-    surface.SetCurrentX(row.x);
-    surface.SetCurrentY(row.y);
-    surface.Print(row.text);
+TextStyle StyleOf(RowStyle style) {
+    switch (style) {
+    case RowStyle::Bold:
+        return TextStyle::Bold;
+    case RowStyle::Greek:
+        return TextStyle::Symbol;
+    case RowStyle::Normal:
+        break;
+    }
+    return TextStyle::Plain;
 }
 
 } // namespace
@@ -262,17 +270,7 @@ void DrawExplanationText(DrawingSurface& surface, std::span<const TextRow> rows,
     for (const TextRow& row : rows) {
         switch (row.kind) {
         case RowKind::Text:
-            if (row.style == RowStyle::Bold) {
-                surface.SetFontBold(true);
-                PrintAt(surface, row);
-                surface.SetFontBold(false);
-            } else if (row.style == RowStyle::Greek) {
-                surface.SetFontName(kGreekFontName);
-                PrintAt(surface, row);
-                surface.SetFontName(kTextFontName);
-            } else {
-                PrintAt(surface, row);
-            }
+            DrawText(surface, {row.x, row.y, StyleOf(row.style), row.text}, kGreekFontName);
             break;
         case RowKind::TextColour:
             surface.SetForeColor(row.colour);

@@ -15,6 +15,7 @@
 #include "QtColour.h"
 #include "SmallWindows.h"
 #include "Text.h"
+#include "frmDetailed.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -136,8 +137,11 @@ void frmMain::ConnectChoices() {
     onClick(option("Opt_valg"), &frmMain::Opt_valg_Click);
     onClick(option("Opt_trykk"), &frmMain::Opt_trykk_Click);
     onClick(option("Opt_strekk"), &frmMain::Opt_strekk_Click);
+    // frmMain_Cmd_detail_Click: the detailed-calculation window, modal and without an owner,
+    // made anew for this opening and destroyed when it closes.
     onClick(button("Cmd_detail"), [this] {
-        ShowExplanationWindow(this, g_, "Detailed calculations", "Detaljerte beregninger");
+        frmDetailed window(g_, *this, platform_.screen, decimalSeparator_);
+        window.exec();
     });
     onClick(button("Cmd_Bolt_eff_bolt"), [this] { ShowExplanation(ExplanationForm::EffectiveNumber, this); });
     onClick(button("Cmd_tverr"), [this] { ShowExplanation(ExplanationForm::Splitting, this); });

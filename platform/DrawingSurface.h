@@ -115,4 +115,12 @@ inline void SetScale(DrawingSurface& surface, float x1, float y1, float x2, floa
     surface.SetScale(x1, y1, x2, y2);
 }
 
+// Prints text with its top-left corner at (x, y): every text of the tables, sheets and pages
+// sets its place first, so none depends on where the previous one ended.
+inline void PrintAt(DrawingSurface& surface, float x, float y, std::string_view text) {
+    surface.SetCurrentX(x);
+    surface.SetCurrentY(y);
+    surface.Print(text);
+}
+
 } // namespace varnok

@@ -32,6 +32,7 @@ RecordingSurface::RecordingSurface(double deviceWidthPt, double deviceHeightPt)
 
 void RecordingSurface::Print(std::string_view text) {
     if (!text.empty()) Touch(); // as on paper, an empty text begins no document
+    items_.push_back({RecordedItem::Kind::Text, texts_.size()});
     texts_.push_back(PrintedText{std::string(text), CurrentX(), CurrentY(), FontName(), FontSize(),
                                  FontBold(), FontItalic(), ForeColor(), page_});
     AdvanceLine(kLineHeightEm * FontSize());
@@ -47,6 +48,7 @@ float RecordingSurface::TextHeight(std::string_view) const {
 
 void RecordingSurface::Line(float x1, float y1, float x2, float y2, Colour colour) {
     Touch();
+    items_.push_back({RecordedItem::Kind::Line, lines_.size()});
     lines_.push_back(DrawnLine{x1, y1, x2, y2, colour, DrawWidth(), page_});
     SetCurrentX(x2);
     SetCurrentY(y2);
@@ -54,6 +56,7 @@ void RecordingSurface::Line(float x1, float y1, float x2, float y2, Colour colou
 
 void RecordingSurface::PaintPicture(const Picture& picture, float x, float y, float width, float height) {
     Touch();
+    items_.push_back({RecordedItem::Kind::Picture, pictures_.size()});
     pictures_.push_back(PaintedPicture{picture.Name(), picture.IsEmpty(), x, y, width, height, page_});
 }
 
@@ -61,6 +64,7 @@ void RecordingSurface::Cls() {
     texts_.clear();
     lines_.clear();
     pictures_.clear();
+    items_.clear();
     ++clsCount_;
     ResetPosition();
 }

@@ -49,6 +49,13 @@ struct PaintedPicture {
     int page = 1;
 };
 
+// One recorded item in drawing order: which list it is in and where.
+struct RecordedItem {
+    enum class Kind { Text, Line, Picture };
+    Kind kind = Kind::Text;
+    std::size_t index = 0; // into Texts(), Lines() or Pictures()
+};
+
 class RecordingSurface : public SurfaceState<PageSurface> {
 public:
     explicit RecordingSurface(double deviceWidthPt = 1000, double deviceHeightPt = 1000);
@@ -77,6 +84,8 @@ public:
     const std::vector<PrintedText>& Texts() const { return texts_; }
     const std::vector<DrawnLine>& Lines() const { return lines_; }
     const std::vector<PaintedPicture>& Pictures() const { return pictures_; }
+    // Texts, lines and pictures together, in the order they were drawn.
+    const std::vector<RecordedItem>& Items() const { return items_; }
 
     // Texts whose top edge lies at y (within tol user units), in print order.
     std::vector<PrintedText> TextsAtY(float y, float tol = 1e-3f) const;
@@ -108,6 +117,7 @@ private:
     std::vector<PrintedText> texts_;
     std::vector<DrawnLine> lines_;
     std::vector<PaintedPicture> pictures_;
+    std::vector<RecordedItem> items_;
     int clsCount_ = 0;
     int page_ = 1;
     int endedDocuments_ = 0;

@@ -21,12 +21,6 @@ constexpr PrintedSum kPrintedSums[] = {
     {"PrintSumVsHeightColumn", &GlobalParameter::h2, "søyle", "column"},
 };
 
-void PrintAt(DrawingSurface& s, float x, float y, std::string_view text) {
-    s.SetCurrentX(x);
-    s.SetCurrentY(y);
-    s.Print(text);
-}
-
 float LineY(float y0, float line, std::int16_t pitch) {
     return y0 - static_cast<float>(pitch) * line;
 }

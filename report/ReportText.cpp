@@ -4,12 +4,6 @@
 
 namespace varnok {
 
-void PrintAt(DrawingSurface& surface, float x, float y, std::string_view text) {
-    surface.SetCurrentX(x);
-    surface.SetCurrentY(y);
-    surface.Print(text);
-}
-
 void PrintRightAligned(DrawingSurface& surface, float right, float y, std::string_view value,
                        std::string_view unit) {
     const float x = right - surface.TextWidth(value);

@@ -1,5 +1,5 @@
 #pragma once
-// Small pieces that every section of the printed report uses: placing a text, right alignment
+// Small pieces that every section of the printed report uses: right alignment
 // to an edge, the report's fonts, the choice of language and cutting texts by characters.
 
 #include "DrawingSurface.h"
@@ -11,9 +11,6 @@
 #include <string_view>
 
 namespace varnok {
-
-// Prints text with its top-left corner at (x, y); every report text sets its place first.
-void PrintAt(DrawingSurface& surface, float x, float y, std::string_view text);
 
 // Prints value so that it ends at the edge `right`, measured with the surface's own text width
 // in the current font; a unit text follows in the same output and extends beyond the edge.

@@ -8,12 +8,6 @@ namespace varnok {
 
 namespace {
 
-void PrintAt(DrawingSurface& s, float x, float y, std::string_view text) {
-    s.SetCurrentX(x);
-    s.SetCurrentY(y);
-    s.Print(text);
-}
-
 std::string DistanceText(float mm, char decimalSeparator) {
     return FormatMask(mm, mm >= 100 ? "00" : "  00", decimalSeparator);
 }

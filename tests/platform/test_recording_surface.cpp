@@ -5,14 +5,6 @@
 
 using namespace varnok;
 
-namespace {
-void PrintAt(DrawingSurface& s, float x, float y, std::string_view text) {
-    s.SetCurrentX(x);
-    s.SetCurrentY(y);
-    s.Print(text);
-}
-} // namespace
-
 TEST(RecordingSurface, KeepsTheWholeStateOfEachPrint) {
     RecordingSurface s;
     SetScale(s, 0, 100, 100, 0);

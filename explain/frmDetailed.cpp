@@ -1,0 +1,216 @@
+#include "frmDetailed.h"
+
+#include "FigureResource.h"
+#include "FigureSelection.h"
+#include "Fonts.h"
+#include "Picture.h"
+#include "PictureBox.h"
+#include "ScreenMetrics.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace varnok {
+
+namespace {
+
+// The stored layout: client area 7980 x 12615 twips, "OK" 855 x 495; Load replaces every place
+// and size but those of "OK".
+constexpr double kOkWidth = 855;
+constexpr double kOkHeight = 495;
+
+// The boxes' places as fractions of the sheet's height (top) and width (left). Pic_r_c counts
+// from the window's client origin with the sheet's measures, so it stands up and to the left
+// of where the same fractions would put it in the sheet; that keeps its wide figure clear of
+// the values at the right.
+//
+// Every box lies in the sheet, each in front of the one above it. Pic_r_c is also placed level
+// with its line when it receives its figure: at its full height, where the fractions put it,
+// its figure would reach into the one of mode d below it, and either would hide part of the
+// other. Level with its line it ends above the figure of mode d.
+struct BoxFraction {
+    std::string_view name;
+    double top;
+    double left;
+    bool fromWindowOrigin;
+    bool doubleShear;
+    bool levelWithLine;
+};
+constexpr BoxFraction kBoxFractions[] = {
+    {"Pic_r_a", 0.43, 0.1, false, false, false}, {"Pic_r_b", 0.48, 0.09, false, false, false},
+    {"Pic_r_c", 0.56, 0.12, true, false, true},  {"Pic_r_d", 0.61, 0.09, false, false, false},
+    {"Pic_r_e", 0.7, 0.09, false, false, false}, {"Pic_r_f", 0.79, 0.09, false, false, false},
+    {"Pic_r_g", 0.45, 0.1, false, true, false},  {"Pic_r_h", 0.505, 0.09, false, true, false},
+    {"Pic_r_j", 0.55, 0.09, false, true, false}, {"Pic_r_k", 0.64, 0.09, false, true, false},
+};
+static_assert(std::size(kBoxFractions) == 10);
+
+int Px(double twips, int dpi) {
+    return static_cast<int>(std::lround(PixelsFromTwips(twips, dpi)));
+}
+
+Picture EquationPicture(std::string_view box) {
+    const std::optional<FigureKey> key = EquationFigure(box);
+    return key ? Picture::Load(FigureResourcePath(*key)) : Picture();
+}
+
+} // namespace
+
+DetailedWindowLayout LayOutDetailedWindow(const TwipsRectangle& m) {
+    // Products are kept as 32-bit floats, as the window's measures are.
+    const auto f = [](double v) { return static_cast<double>(static_cast<float>(v)); };
+    DetailedWindowLayout l;
+    l.window.width = f(0.65 * m.width);
+    l.window.height = f(m.height);
+    l.window.top = f(m.top);
+    l.window.left = f(m.left + m.width / 2 - l.window.width / 2);
+    const double w = l.window.width;
+    const double h = l.window.height;
+    l.frame = {f(0.015 * w), f(0.005 * h), f(0.96 * w), f(0.89 * h)};
+    const double fw = l.frame.width;
+    const double fh = l.frame.height;
+    l.sheet = {f(0.015 * fw), f(0.02 * fh), f(0.96 * fw), f(0.97 * fh)};
+    const double sw = l.sheet.width;
+    const double sh = l.sheet.height;
+    for (std::size_t i = 0; i < l.boxes.size(); ++i) {
+        const BoxFraction& b = kBoxFractions[i];
+        l.boxes[i] = {b.name, f(b.left * sw), f(b.top * sh), b.fromWindowOrigin, !b.doubleShear};
+    }
+    l.ok = {f(0.45 * w), f(l.frame.top + l.frame.height + 165), kOkWidth, kOkHeight};
+    return l;
+}
+
+frmDetailed::frmDetailed(const GlobalParameter& g, const QWidget& mainWindow, const ScreenMetrics& screen,
+                         char decimalSeparator, QWidget* parent)
+    : QDialog(parent), g_(g), screen_(screen), decimalSeparator_(decimalSeparator) {
+    setModal(true);
+    setWindowTitle("Form1");
+    setWindowIcon(mainWindow.windowIcon());
+    setFont(MakeFont("Tahoma", 8.25f, false, false));
+    frame_ = new QGroupBox(this);
+    frame_->setObjectName("Fra_detailed");
+    sheet_ = new PictureBox(frame_);
+    sheet_->setObjectName("Pic_detailed");
+    ok_ = new QPushButton("OK", this);
+    ok_->setObjectName("Cmd_ok");
+    ok_->setAutoDefault(false);
+    ok_->setDefault(false);
+    connect(ok_, &QPushButton::clicked, this, &frmDetailed::Cmd_ok_Click);
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+        const BoxFraction& b = kBoxFractions[i];
+        boxes_[i] = new PictureBox(sheet_);
+        boxes_[i]->setObjectName(QString::fromLatin1(b.name.data(), static_cast<qsizetype>(b.name.size())));
+    }
+    Form_Load(mainWindow);
+}
+
+frmDetailed::~frmDetailed() = default;
+
+void frmDetailed::Form_Load(const QWidget& mainWindow) {
+    const int dx = screen_.LogicalDpiX();
+    const int dy = screen_.LogicalDpiY();
+    const QRect outer = mainWindow.frameGeometry();
+    layout_ = LayOutDetailedWindow({TwipsFromPixels(outer.left(), dx), TwipsFromPixels(outer.top(), dy),
+                                    TwipsFromPixels(outer.width(), dx), TwipsFromPixels(outer.height(), dy)});
+    const auto place = [&](QWidget* w, const TwipsRectangle& r, QPoint origin = {}) {
+        w->setGeometry(origin.x() + Px(r.left, dx), origin.y() + Px(r.top, dy), Px(r.width, dx),
+                       Px(r.height, dy));
+    };
+    // As the main window does, the client area takes the outer size; the desktop adds its frame.
+    resize(Px(layout_.window.width, dx), Px(layout_.window.height, dy));
+    move(Px(layout_.window.left, dx), Px(layout_.window.top, dy));
+    place(frame_, layout_.frame);
+    place(sheet_, layout_.sheet);
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+        const EquationBoxPlace& b = layout_.boxes[i];
+        PictureBox* box = boxes_[i];
+        // A box takes the size of its figure, so that no equation is cut off.
+        const QSize figure = EquationPicture(b.name).NaturalSize();
+        const QPoint at(Px(b.left, dx), Px(b.top, dy));
+        const QPoint inSheet = b.inWindow ? sheet_->mapFrom(this, at) : sheet_->contentsRect().topLeft() + at;
+        box->setGeometry(QRect(inSheet, figure));
+        box->setVisible(b.shownAtLoad);
+    }
+    place(ok_, layout_.ok);
+    SetScale(*sheet_, 0, 100, 100, 0);
+}
+
+void frmDetailed::Form_Activate() {
+    if (g_.LanguageCode == "Nor")
+        setWindowTitle("Detaljerte beregninger");
+    else if (g_.LanguageCode == "Eng")
+        setWindowTitle("Detailed calculations");
+    if (drawn_) return;
+    drawn_ = true;
+    DrawDetailedSheetAnew(*sheet_, *this, g_, decimalSeparator_);
+}
+
+void frmDetailed::Cmd_ok_Click() {
+    accept();
+}
+
+PictureBox* frmDetailed::EquationBox(std::string_view name) const {
+    for (PictureBox* box : boxes_)
+        if (box->objectName() == QLatin1String(name.data(), static_cast<qsizetype>(name.size()))) return box;
+    return nullptr;
+}
+
+QRectF frmDetailed::EquationBoxOnSheet(std::string_view name) const {
+    const PictureBox* box = EquationBox(name);
+    if (!box) return {};
+    const QRect area = sheet_->contentsRect();
+    if (area.width() <= 0 || area.height() <= 0) return {};
+    const QPoint at = sheet_->mapFrom(this, box->mapTo(this, QPoint(0, 0))) - area.topLeft();
+    const double ux = sheet_->ScaleWidth() / area.width();
+    const double uy = sheet_->ScaleHeight() / area.height();
+    return QRectF(sheet_->ScaleLeft() + at.x() * ux, sheet_->ScaleTop() + at.y() * uy, box->width() * ux,
+                  box->height() * uy);
+}
+
+bool frmDetailed::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate) Form_Activate();
+    return QDialog::event(e);
+}
+
+void frmDetailed::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    // Where the desktop activates no window (offscreen), showing is the activation.
+    Form_Activate();
+}
+
+void frmDetailed::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        e->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void frmDetailed::SetBoxVisible(std::string_view name, bool visible) {
+    if (PictureBox* box = EquationBox(name)) box->setVisible(visible);
+}
+
+void frmDetailed::ShowFigure(std::string_view name, float lineY) {
+    PictureBox* box = EquationBox(name);
+    if (!box) return;
+    box->SetPicture(EquationPicture(name));
+    box->SetBorder(false);
+    for (const BoxFraction& b : kBoxFractions)
+        if (b.name == name && b.levelWithLine) PlaceLevelWithLine(*box, lineY);
+}
+
+void frmDetailed::PlaceLevelWithLine(PictureBox& box, float lineY) {
+    // The middle of the figure at the middle of the line's text, in the sheet's current font.
+    const QRect area = sheet_->contentsRect();
+    if (sheet_->ScaleHeight() == 0) return;
+    const double lineTop = (lineY - sheet_->ScaleTop()) / sheet_->ScaleHeight() * area.height();
+    const double textHeight = sheet_->TextHeight("Rk") / std::abs(sheet_->ScaleHeight()) * area.height();
+    box.move(box.x(),
+             area.top() + static_cast<int>(std::lround(lineTop + textHeight / 2 - box.height() / 2.0)));
+}
+
+} // namespace varnok

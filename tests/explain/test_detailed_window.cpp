@@ -1,0 +1,301 @@
+// The detailed-calculation window on real widgets, offscreen: its layout from the main window,
+// its equation boxes, its caption, one drawing per opening, and the main window's button.
+#include "detailed_check.h"
+
+#include "FakePlatform.h"
+#include "Picture.h"
+#include "PictureBox.h"
+#include "frmDetailed.h"
+#include "frmMain.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QGroupBox>
+#include <QImage>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace detailed_test;
+
+namespace {
+
+constexpr double kTwipsTol = 0.01;
+
+// The lowest row of a figure with anything drawn on it, at its own size; -1 when none.
+int LastInkedRow(const Picture& picture) {
+    QImage image(picture.NaturalSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    picture.Render(painter, QRectF(QPointF(0, 0), QSizeF(image.size())));
+    painter.end();
+    for (int y = image.height() - 1; y >= 0; --y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 200) return y;
+    return -1;
+}
+
+TEST(DetailedWindowLayout, CentresTheWindowOverTheMainWindow) {
+    struct Case {
+        TwipsRectangle main;
+        double left, width;
+    };
+    // 0.65 of the main window wide, as high, its left edge 0.175 of the width in.
+    const Case cases[] = {
+        {{300, 600, 15360, 11115}, 300 + 2688, 9984},
+        {{0, 0, 12000, 9000}, 2100, 7800},
+        {{-1500, 4000, 20000, 14000}, -1500 + 3500, 13000},
+    };
+    for (const Case& c : cases) {
+        const DetailedWindowLayout l = LayOutDetailedWindow(c.main);
+        EXPECT_NEAR(l.window.left, c.left, kTwipsTol);
+        EXPECT_NEAR(l.window.top, c.main.top, kTwipsTol);
+        EXPECT_NEAR(l.window.width, c.width, kTwipsTol);
+        EXPECT_NEAR(l.window.height, c.main.height, kTwipsTol);
+    }
+}
+
+TEST(DetailedWindowLayout, PlacesTheControlsAtFractionsOfTheirContainers) {
+    const DetailedWindowLayout l = LayOutDetailedWindow({300, 600, 15360, 11115});
+    // w = 9984, h = 11115.
+    EXPECT_NEAR(l.frame.top, 55.575, kTwipsTol);     // 0.005 h
+    EXPECT_NEAR(l.frame.left, 149.76, kTwipsTol);    // 0.015 w
+    EXPECT_NEAR(l.frame.width, 9584.64, kTwipsTol);  // 0.96 w
+    EXPECT_NEAR(l.frame.height, 9892.35, kTwipsTol); // 0.89 h
+    EXPECT_NEAR(l.sheet.top, 197.847, kTwipsTol);    // 0.02 of the frame's height
+    EXPECT_NEAR(l.sheet.left, 143.7696, kTwipsTol);  // 0.015 of its width
+    EXPECT_NEAR(l.sheet.width, 9201.2544, kTwipsTol);
+    EXPECT_NEAR(l.sheet.height, 9595.5795, kTwipsTol);
+    // "OK" 165 twips below the frame, at 0.45 of the window's width, at its stored size.
+    EXPECT_NEAR(l.ok.top, 55.575 + 9892.35 + 165, kTwipsTol);
+    EXPECT_NEAR(l.ok.left, 4492.8, kTwipsTol);
+    EXPECT_EQ(l.ok.width, 855);
+    EXPECT_EQ(l.ok.height, 495);
+
+    struct Box {
+        const char* name;
+        double top, left;
+        bool inWindow, shown;
+    };
+    const double sw = 9201.2544, sh = 9595.5795;
+    const Box boxes[] = {
+        {"Pic_r_a", 0.43 * sh, 0.1 * sw, false, true},   {"Pic_r_b", 0.48 * sh, 0.09 * sw, false, true},
+        {"Pic_r_c", 0.56 * sh, 0.12 * sw, true, true},   {"Pic_r_d", 0.61 * sh, 0.09 * sw, false, true},
+        {"Pic_r_e", 0.7 * sh, 0.09 * sw, false, true},   {"Pic_r_f", 0.79 * sh, 0.09 * sw, false, true},
+        {"Pic_r_g", 0.45 * sh, 0.1 * sw, false, false},  {"Pic_r_h", 0.505 * sh, 0.09 * sw, false, false},
+        {"Pic_r_j", 0.55 * sh, 0.09 * sw, false, false}, {"Pic_r_k", 0.64 * sh, 0.09 * sw, false, false},
+    };
+    for (std::size_t i = 0; i < l.boxes.size(); ++i) {
+        EXPECT_EQ(l.boxes[i].name, boxes[i].name);
+        EXPECT_NEAR(l.boxes[i].top, boxes[i].top, 0.05) << boxes[i].name;
+        EXPECT_NEAR(l.boxes[i].left, boxes[i].left, 0.05) << boxes[i].name;
+        EXPECT_EQ(l.boxes[i].inWindow, boxes[i].inWindow) << boxes[i].name;
+        EXPECT_EQ(l.boxes[i].shownAtLoad, boxes[i].shown) << boxes[i].name;
+    }
+}
+
+class DetailedWindow : public ::testing::Test {
+protected:
+    DetailedWindow() { main_.setGeometry(20, 40, 1024, 741); }
+    std::unique_ptr<frmDetailed> Open(const GlobalParameter& g) {
+        return std::make_unique<frmDetailed>(g, main_, screen_, '.');
+    }
+    QWidget main_;
+    FakeScreenMetrics screen_;
+};
+
+TEST_F(DetailedWindow, LoadsFromTheStoredLayout) {
+    const auto g = SingleShear();
+    const auto w = Open(*g);
+    EXPECT_EQ(w->windowTitle(), "Form1");
+    EXPECT_TRUE(w->isModal());
+    // 96 dpi: 0.65 x 1024 = 665.6 pixels wide, as high as the main window, 0.175 x 1024 in.
+    EXPECT_EQ(w->size(), QSize(666, 741));
+    EXPECT_EQ(w->pos(), QPoint(20 + 179, 40));
+    EXPECT_FALSE(w->Cmd_ok()->isDefault());
+    EXPECT_FALSE(w->Cmd_ok()->autoDefault());
+    EXPECT_EQ(w->Cmd_ok()->text(), "OK");
+    EXPECT_FLOAT_EQ(w->Pic_detailed()->ScaleTop(), 100);
+    EXPECT_FLOAT_EQ(w->Pic_detailed()->ScaleHeight(), -100);
+    EXPECT_EQ(w->Pic_detailed()->DrawnCount(), 0);
+
+    // Every box the size of its figure, with its border and no picture until its line is drawn.
+    struct Box {
+        const char* name;
+        QSize figure;
+        bool shown;
+    };
+    const Box boxes[] = {
+        {"Pic_r_a", {58, 28}, true},   {"Pic_r_b", {80, 24}, true},  {"Pic_r_c", {412, 66}, true},
+        {"Pic_r_d", {370, 56}, true},  {"Pic_r_e", {390, 60}, true}, {"Pic_r_f", {219, 52}, true},
+        {"Pic_r_g", {65, 23}, false},  {"Pic_r_h", {81, 27}, false}, {"Pic_r_j", {368, 59}, false},
+        {"Pic_r_k", {226, 57}, false},
+    };
+    for (const Box& b : boxes) {
+        PictureBox* box = w->EquationBox(b.name);
+        ASSERT_TRUE(box) << b.name;
+        EXPECT_EQ(box->size(), b.figure) << b.name;
+        EXPECT_EQ(box->isHidden(), !b.shown) << b.name;
+        EXPECT_TRUE(box->HasBorder()) << b.name;
+        EXPECT_TRUE(box->picture().IsEmpty()) << b.name;
+    }
+}
+
+TEST_F(DetailedWindow, CaptionsTheWindowInTheCurrentLanguageAndDrawsTheSheet) {
+    struct Case {
+        const char* code;
+        const char* caption;
+    };
+    const Case cases[] = {{"Nor", "Detaljerte beregninger"},
+                          {"Eng", "Detailed calculations"},
+                          {"nor", "Form1"},
+                          {"ENG", "Form1"},
+                          {"Sve", "Form1"}};
+    for (const Case& c : cases) {
+        const auto g = SingleShear(c.code);
+        const auto w = Open(*g);
+        w->Form_Activate();
+        EXPECT_EQ(w->windowTitle(), c.caption) << c.code;
+        EXPECT_GT(w->Pic_detailed()->DrawnCount(), 50) << c.code;
+    }
+}
+
+TEST_F(DetailedWindow, DrawsTheSheetOncePerOpening) {
+    const auto g = SingleShear("Nor");
+    const auto w = Open(*g);
+    w->show();
+    QApplication::processEvents();
+    ASSERT_TRUE(w->sheetDrawn());
+    const int drawn = w->Pic_detailed()->DrawnCount();
+    ASSERT_GT(drawn, 50);
+    // Qt activates a window again after each message box, Alt-Tab or menu.
+    for (int i = 0; i < 3; ++i) {
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(w.get(), &activate);
+        w->Form_Activate();
+        w->repaint();
+    }
+    EXPECT_EQ(w->Pic_detailed()->DrawnCount(), drawn);
+    EXPECT_EQ(w->windowTitle(), "Detaljerte beregninger");
+    w->close();
+}
+
+TEST_F(DetailedWindow, ShowsTheFiguresOfTheShearCaseWithoutBorders) {
+    for (const bool isDouble : {false, true}) {
+        const auto g = isDouble ? DoubleShear() : SingleShear();
+        const auto w = Open(*g);
+        w->Form_Activate();
+        const std::vector<std::string> single = {"Pic_r_a", "Pic_r_b", "Pic_r_c",
+                                                 "Pic_r_d", "Pic_r_e", "Pic_r_f"};
+        const std::vector<std::string> doubled = {"Pic_r_g", "Pic_r_h", "Pic_r_j", "Pic_r_k"};
+        for (const std::string& name : isDouble ? doubled : single) {
+            PictureBox* box = w->EquationBox(name);
+            EXPECT_FALSE(box->isHidden()) << name;
+            EXPECT_FALSE(box->HasBorder()) << name;
+            EXPECT_FALSE(box->picture().IsEmpty()) << name;
+            EXPECT_TRUE(box->picture().Name().endsWith(QString::fromStdString(name) + ".svg")) << name;
+            // The whole figure lies on the sheet.
+            EXPECT_TRUE(w->Pic_detailed()->contentsRect().contains(box->geometry())) << name;
+        }
+        for (const std::string& name : isDouble ? single : doubled)
+            EXPECT_TRUE(w->EquationBox(name)->isHidden());
+    }
+}
+
+TEST_F(DetailedWindow, KeepsTheWideFigureOfModeCLevelWithItsLineAndBehindModeD) {
+    const auto g = SingleShear();
+    const auto w = Open(*g);
+    w->Form_Activate();
+    PictureBox& sheet = *w->Pic_detailed();
+    const QRect area = sheet.contentsRect();
+    // The line of mode c at y 44.25: its text's middle, in pixels of the sheet.
+    sheet.SetFontSize(8);
+    const double lineTop = (100 - 44.25) / 100 * area.height();
+    const double textHeight = sheet.TextHeight("Rk") / 100 * area.height();
+    const QRect c = w->EquationBox("Pic_r_c")->geometry();
+    EXPECT_NEAR(c.center().y() + 0.5, area.top() + lineTop + textHeight / 2, 1.0);
+    // Its figure ends before the "=" of the values at x 77.
+    EXPECT_LT(c.right(), area.left() + 0.77 * area.width());
+    // Each box stands in front of the box above it.
+    const QObjectList& children = sheet.children();
+    EXPECT_LT(children.indexOf(w->EquationBox("Pic_r_c")), children.indexOf(w->EquationBox("Pic_r_d")));
+    // The box of mode d, in front, covers none of the equation of mode c.
+    const int lastInkRow = LastInkedRow(w->EquationBox("Pic_r_c")->picture());
+    ASSERT_GT(lastInkRow, 0);
+    EXPECT_LT(c.top() + lastInkRow, w->EquationBox("Pic_r_d")->geometry().top());
+}
+
+TEST_F(DetailedWindow, ClosesWithOkButNotWithEscape) {
+    const auto g = SingleShear();
+    const auto w = Open(*g);
+    w->show();
+    QApplication::processEvents();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(w.get(), &escape);
+    EXPECT_TRUE(w->isVisible());
+    w->Cmd_ok()->click();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(w->result(), QDialog::Accepted);
+}
+
+// The main window's button, on the real window with its shipped tables.
+class DetailedFromMainWindow : public ::testing::Test {
+protected:
+    void Start(const char* language) {
+        const QString data = VARNOK_DATA_DIR;
+        for (const char* name : {"VarnokMaterial.csv", "VarnokProfile.csv"})
+            ASSERT_TRUE(QFile::copy(data + "/" + name, folder_.filePath(name)));
+        QFile setup(folder_.filePath("Varnoksetup.csv"));
+        ASSERT_TRUE(setup.open(QIODevice::WriteOnly));
+        setup.write("FileName:;Varnoksetup.csv;\r\nLanguage;" + QByteArray(language) +
+                    "\r\n0;1;2;3\r\ngam_timb;gam_lam;gam_kerto;gam_k-bjelke\r\n1.3;1.25;1.2;1.25;\r\n");
+        setup.close();
+        window_ = std::make_unique<frmMain>(*g_, platform_, folder_.path().toStdString());
+        window_->Load();
+    }
+    static std::vector<frmDetailed*> OpenDetailedWindows() {
+        std::vector<frmDetailed*> open;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<frmDetailed*>(w)) open.push_back(d);
+        return open;
+    }
+
+    QTemporaryDir folder_;
+    std::unique_ptr<GlobalParameter> g_ = std::make_unique<GlobalParameter>();
+    FakePlatform platform_;
+    std::unique_ptr<frmMain> window_;
+};
+
+TEST_F(DetailedFromMainWindow, OpensTheWindowModalAndDestroysItWhenClosed) {
+    Start("Eng");
+    ASSERT_TRUE(window_->button("Cmd_detail")->isEnabled());
+    QString caption;
+    bool drawn = false;
+    bool modal = false;
+    // Looks at the open window and closes it; a second timer closes any window left open, so
+    // that a failure can never hang the test.
+    QTimer::singleShot(0, [&] {
+        if (auto* d = qobject_cast<frmDetailed*>(QApplication::activeModalWidget())) {
+            caption = d->windowTitle();
+            drawn = d->sheetDrawn();
+            modal = d->isModal();
+            d->Cmd_ok()->click();
+        }
+    });
+    QTimer::singleShot(5000, [] {
+        if (QWidget* m = QApplication::activeModalWidget()) m->close();
+    });
+    window_->button("Cmd_detail")->click();
+    EXPECT_EQ(caption, "Detailed calculations");
+    EXPECT_TRUE(drawn);
+    EXPECT_TRUE(modal);
+    EXPECT_TRUE(OpenDetailedWindows().empty());
+}
+
+} // namespace

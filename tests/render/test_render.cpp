@@ -1,0 +1,217 @@
+// The headless renderer run as a person runs it: on the project files beside these tests, with
+// what it writes read back.
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Outcome {
+    int exitCode = -1;
+    std::string err;
+};
+
+Outcome Render(const QStringList& arguments) {
+    QProcess p;
+    p.start(VARNOK_RENDER, arguments);
+    Outcome run;
+    if (!p.waitForFinished(120000)) {
+        p.kill();
+        return run;
+    }
+    run.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    run.err = p.readAllStandardError().toStdString();
+    return run;
+}
+
+QString Fixture(const char* name) {
+    return QString(VARNOK_RENDER_FIXTURES) + "/" + name;
+}
+
+std::vector<std::string> Lines(const QString& path) {
+    QFile f(path);
+    std::vector<std::string> lines;
+    if (!f.open(QIODevice::ReadOnly)) return lines;
+    for (const QByteArray& l : f.readAll().split('\n'))
+        if (!l.isEmpty()) lines.push_back(l.toStdString());
+    return lines;
+}
+
+bool Has(const std::vector<std::string>& lines, const std::string& line) {
+    for (const std::string& l : lines)
+        if (l == line) return true;
+    return false;
+}
+
+class Renderer : public ::testing::Test {
+protected:
+    QString Out(const char* name) const { return dir_.filePath(name); }
+    QTemporaryDir dir_;
+};
+
+TEST_F(Renderer, ListsTheDetailedSheetOfAnOpenedProject) {
+    const QString out = Out("sheet.txt");
+    const Outcome run =
+        Render({"--project", Fixture("single-shear-eng.vrnkp"), "--what", "detailed", "--out", out});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<std::string> lines = Lines(out);
+    // The start connection: two M20 bolts in C16 (310 kg/m³). k90 = 1.35 + 0.015 x 20 = 1.65;
+    // fh0k = 0.082 x (1 - 0.2) x 310 = 20.336.
+    EXPECT_TRUE(Has(lines, "text\t2\t98\tTahoma\t8.25\t1\t0\t0\t\"Single shear :\""));
+    EXPECT_TRUE(Has(lines, "text\t22\t91.25\tTahoma\t8.25\t0\t0\t0\t\"1.35 + 0.015 x 20  =\""));
+    EXPECT_TRUE(Has(lines, "text\t40\t91.25\tTahoma\t8.25\t0\t0\t0\t\"1.65\""));
+    EXPECT_TRUE(Has(lines, "text\t55\t84.5\tTahoma\t8.25\t0\t0\t0\t\"20.34\""));
+    // Single shear shows the six figures of modes a to f, none of double shear.
+    int figures = 0;
+    for (const std::string& l : lines)
+        if (l.rfind("picture\t", 0) == 0) {
+            ++figures;
+            EXPECT_EQ(l.find("Pic_r_g"), std::string::npos) << l;
+        }
+    EXPECT_EQ(figures, 6);
+}
+
+TEST_F(Renderer, TheLanguageGivenOverridesTheProjectsOwn) {
+    const QString out = Out("sheet.txt");
+    const Outcome run = Render({"--project", Fixture("single-shear-eng.vrnkp"), "--language", "Nor", "--what",
+                                "detailed", "--out", out});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(Has(Lines(out), "text\t2\t98\tTahoma\t8.25\t1\t0\t0\t\"Enkelsnittet forbindelse :\""));
+}
+
+TEST_F(Renderer, ListsTheConnectorLinesOfADoubleShearProject) {
+    const QString out = Out("sheet.txt");
+    const Outcome run = Render(
+        {"--project", Fixture("double-shear-connectors-nor.vrnkp"), "--what", "detailed", "--out", out});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<std::string> lines = Lines(out);
+    EXPECT_TRUE(Has(lines, "text\t2\t98\tTahoma\t8.25\t1\t0\t0\t\"Dobbelsnittet forbindelse :\""));
+    // The design capacity of connectors on line 31.1: y = 98 - 31.1 x 2.5 = 20.25; the check
+    // line 1.5 lines lower at 16.5, the tension of 18 kN written as its magnitude.
+    EXPECT_TRUE(Has(
+        lines, "text\t2\t20.25\tTahoma\t8\t0\t0\t0\t\"Dimensjonerende kapasitet av forbinder, Rd_for.\""));
+    bool ratio = false;
+    for (const std::string& l : lines)
+        if (l.rfind("text\t45\t16.5\tTahoma\t8\t0\t0\t0\t\"18.00 /  ( ", 0) == 0) ratio = true;
+    EXPECT_TRUE(ratio);
+}
+
+TEST_F(Renderer, ListsTheMainWindowsTablesByTheirSurfaces) {
+    const QString out = Out("main.txt");
+    const Outcome run =
+        Render({"--project", Fixture("single-shear-eng.vrnkp"), "--what", "main", "--out", out});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<std::string> lines = Lines(out);
+    EXPECT_TRUE(Has(lines, "surface\tPic_av_bolter_dif"));
+    EXPECT_TRUE(Has(lines, "surface\tPic_av_bulldog_dif"));
+    // Row a1 of the bolt table on its first line, y = 99.
+    EXPECT_TRUE(Has(lines, "text\t2\t99\tTahoma\t8.25\t0\t0\t0\t\"a1\""));
+}
+
+TEST_F(Renderer, DrawsPicturesOfBothWindows) {
+    for (const char* what : {"main", "detailed"}) {
+        const QString out = Out("window.png");
+        const Outcome run = Render({"--what", what, "--out", out});
+        ASSERT_EQ(run.exitCode, 0) << what << run.err;
+        const QImage image(out);
+        EXPECT_GT(image.width(), 300) << what;
+        EXPECT_GT(image.height(), 300) << what;
+        QFile::remove(out);
+    }
+}
+
+TEST_F(Renderer, DrawsEveryExplanationWindowInBothLanguages) {
+    for (const char* what : {"effective", "splitting", "loadduration", "service", "materialfactor"})
+        for (const char* language : {"Eng", "Nor"}) {
+            const QString out = Out("window.png");
+            const Outcome run = Render({"--language", language, "--what", what, "--out", out});
+            ASSERT_EQ(run.exitCode, 0) << what << " " << language << run.err;
+            const QImage image(out);
+            EXPECT_GT(image.width(), 200) << what << " " << language;
+            EXPECT_GT(image.height(), 100) << what << " " << language;
+            QFile::remove(out);
+        }
+}
+
+TEST_F(Renderer, ListsAnExplanationTextWithItsFigureBoxes) {
+    const QString out = Out("splitting.txt");
+    const Outcome run = Render({"--language", "Nor", "--what", "splitting", "--out", out});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<std::string> lines = Lines(out);
+    EXPECT_TRUE(Has(lines, "surface\tPic_txt_tverr_brudd"));
+    EXPECT_TRUE(Has(lines, "text\t2\t99\tTahoma\t8.25\t1\t0\t0\t\"Tverrsnittsbrudd:\""));
+    // Both figures in their own boxes, each box listed with the figure it shows.
+    EXPECT_TRUE(Has(lines, "surface\tPic_tverr_brudd"));
+    EXPECT_TRUE(Has(lines, "surface\tPic_tverr_brudd_fig"));
+    int figures = 0;
+    for (const std::string& l : lines)
+        if (l.rfind("picture\t:/figures/Frm_tarvik_likninger/Pic_tverr_brudd", 0) == 0) ++figures;
+    EXPECT_EQ(figures, 2);
+}
+
+TEST_F(Renderer, ListsBothPagesOfTheReportWithTheConnectorTable) {
+    const QString out = Out("report.txt");
+    const Outcome run =
+        Render({"--project", Fixture("double-shear-connectors-nor.vrnkp"), "--what", "report", "--out", out});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<std::string> lines = Lines(out);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), "page\t1");
+    EXPECT_TRUE(Has(lines, "page\t2"));
+    EXPECT_FALSE(Has(lines, "page\t3"));
+    // Heading 6.0 stands on page 2 at (15, 185), bold italic, with the connector's diameter.
+    bool page2 = false, heading = false;
+    for (const std::string& l : lines) {
+        if (l == "page\t2") page2 = true;
+        if (page2 && l.rfind("text\t15\t185\tTimes New Roman\t9\t1\t1\t0\t\"6.0 ", 0) == 0 &&
+            l.find("D = 62") != std::string::npos)
+            heading = true;
+    }
+    EXPECT_TRUE(heading);
+}
+
+TEST_F(Renderer, WritesTheReportAsATwoPagePdf) {
+    const QString out = Out("report.pdf");
+    const Outcome run = Render({"--what", "report", "--out", out});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    QProcess info;
+    info.start("pdfinfo", {out});
+    ASSERT_TRUE(info.waitForFinished(60000));
+    EXPECT_TRUE(
+        QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+2\\b")));
+}
+
+TEST_F(Renderer, RefusesWithOneLineAndNoFile) {
+    struct Case {
+        const char* what;
+        QStringList arguments;
+    };
+    const QString out = Out("never.txt");
+    const Case cases[] = {
+        {"a project file that is not there",
+         {"--project", dir_.filePath("missing.vrnkp"), "--what", "detailed", "--out", out}},
+        {"a file that is no project",
+         {"--project", Fixture("../test_render.cpp"), "--what", "main", "--out", out}},
+        {"an unknown WHAT", {"--what", "nothing", "--out", out}},
+        {"an output it cannot write", {"--what", "main", "--out", dir_.filePath("main.pdf")}},
+        {"an output folder that is not there", {"--what", "main", "--out", dir_.filePath("no/main.txt")}},
+        {"no WHAT", {"--out", out}},
+    };
+    for (const Case& c : cases) {
+        const Outcome run = Render(c.arguments);
+        EXPECT_EQ(run.exitCode, 2) << c.what;
+        ASSERT_FALSE(run.err.empty()) << c.what;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << c.what << ": " << run.err;
+        EXPECT_FALSE(QFile::exists(out)) << c.what;
+        EXPECT_FALSE(QFile::exists(dir_.filePath("main.pdf"))) << c.what;
+    }
+}
+
+} // namespace
