@@ -2,10 +2,9 @@
 // tables and setup, the start values, and the changes each connection makes to them. Run by
 // hand when the project file's layout changes; the files are committed beside the tests:
 //   make_render_fixtures tests/render/fixtures
-#include "Files.h"
 #include "GlobalParameter.h"
 #include "ProjectFile.h"
-#include "StartValues.h"
+#include "StartedState.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -48,20 +47,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
         return 2;
     }
-    const std::filesystem::path data = VARNOK_DATA_DIR;
     for (const Fixture& f : kFixtures) {
-        auto g = std::make_unique<GlobalParameter>();
-        ReadSetupFile(*g, data);
-        g->Setup.Language = f.language;
-        CopySetupRecordToWorking(*g);
-        ReadMaterialTable(*g, data);
-        ReadProfileTable(*g, data);
-        SetStartValues(*g);
+        auto g = test::StartedState({.setupLanguage = f.language});
         f.change(*g);
-        InputRecord record;
-        FillInputRecord(*g, g->ProjectText, g->IdentificationText, record);
         const std::filesystem::path out = std::filesystem::path(argv[1]) / f.file;
-        if (!SaveProject(*g, record, out)) {
+        if (!SaveProject(*g, test::RecordOf(*g), out)) {
             std::fprintf(stderr, "cannot write %s\n", out.string().c_str());
             return 1;
         }
