@@ -19,7 +19,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <map>
 #include <string>
 
 namespace varnok {
@@ -143,15 +142,6 @@ constexpr std::array<ExplanationWindowRow, 5> kWindows = {{
      &kTverrLoad,
      kTverrBoxes},
 }};
-
-// The equation figures, loaded on first use and kept for the life of the program.
-const Picture& EquationPicture(std::string_view box) {
-    static std::map<std::string, Picture, std::less<>> loaded;
-    if (const auto it = loaded.find(box); it != loaded.end()) return it->second;
-    const std::optional<FigureKey> key = EquationFigure(box);
-    Picture picture = key ? Picture::Load(FigureResourcePath(*key)) : Picture();
-    return loaded.emplace(std::string(box), std::move(picture)).first->second;
-}
 
 int Round(double pixels) {
     return static_cast<int>(std::lround(pixels));

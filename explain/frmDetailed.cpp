@@ -53,11 +53,6 @@ int Px(double twips, int dpi) {
     return static_cast<int>(std::lround(PixelsFromTwips(twips, dpi)));
 }
 
-Picture EquationPicture(std::string_view box) {
-    const std::optional<FigureKey> key = EquationFigure(box);
-    return key ? Picture::Load(FigureResourcePath(*key)) : Picture();
-}
-
 } // namespace
 
 DetailedWindowLayout LayOutDetailedWindow(const TwipsRectangle& m) {

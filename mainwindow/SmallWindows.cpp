@@ -86,18 +86,6 @@ int Px(double twips, int dpi) { return static_cast<int>(std::lround(PixelsFromTw
 
 } // namespace
 
-void ShowExplanationWindow(QWidget* parent, const GlobalParameter& g, std::string_view english,
-                           std::string_view norwegian) {
-    QDialog window(parent);
-    if (g.LanguageCode == "Eng") window.setWindowTitle(FromUtf8(english));
-    if (g.LanguageCode == "Nor") window.setWindowTitle(FromUtf8(norwegian));
-    window.resize(420, 300);
-    auto* ok = new QPushButton("OK", &window);
-    ok->setGeometry(170, 250, 80, 26);
-    QObject::connect(ok, &QPushButton::clicked, &window, &QDialog::accept);
-    window.exec();
-}
-
 // ---- Class-choice window ----
 
 Frm_tarvik_fak_klass::Frm_tarvik_fak_klass(GlobalParameter& g, frmMain& main)

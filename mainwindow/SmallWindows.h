@@ -20,10 +20,6 @@ struct Platform;
 class InputBoxes;
 class frmMain;
 
-// A window of the explanations, shown with its caption in the current language.
-void ShowExplanationWindow(QWidget* parent, const GlobalParameter& g, std::string_view english,
-                           std::string_view norwegian);
-
 // Frm_tarvik_fak_klass: the load-duration class and the service class; each choice takes effect
 // at once with a recalculation.
 class Frm_tarvik_fak_klass : public QDialog {

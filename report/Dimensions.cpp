@@ -53,10 +53,6 @@ constexpr std::array<Dimension, 4> kDimensions = {{
 
 } // namespace
 
-Picture FigurePicture(const std::optional<FigureKey>& key) {
-    return key ? Picture::Load(FigureResourcePath(*key)) : Picture();
-}
-
 void PrintDimensions(DrawingSurface& printer, const GlobalParameter& g, float x0, float y0, int size,
                      char decimalSeparator) {
     SetPlainFont(printer, kReportFont, static_cast<float>(size));

@@ -29,9 +29,6 @@ void PrintConnectionPicture(DrawingSurface& printer, const GlobalParameter& g, f
 void PrintSpacingPicture(DrawingSurface& printer, const GlobalParameter& g, float x, float y, float w,
                          float h);
 
-// The stored picture of a figure of the set; an empty picture (which paints nothing) for none.
-Picture FigurePicture(const std::optional<FigureKey>& key);
-
 // Paints a picture as the two above do.
 void PrintPicture(DrawingSurface& printer, const Picture& picture, float x, float y, float w, float h);
 

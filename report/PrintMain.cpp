@@ -2,7 +2,7 @@
 
 #include "CapacitySection.h"
 #include "Dimensions.h"
-#include "FigureSelection.h"
+#include "FigureResource.h"
 #include "GeneralData.h"
 #include "Headings.h"
 #include "PageHeader.h"

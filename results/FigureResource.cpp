@@ -2,6 +2,9 @@
 
 #include <QtGlobal>
 
+#include <map>
+#include <string>
+
 // The resources live in a static library; registering them by name keeps the linker from
 // dropping them. It has to happen outside any namespace.
 static void RegisterFigureResources() {
@@ -16,6 +19,16 @@ QString FigureResourcePath(const FigureKey& key) {
     return QStringLiteral(":/figures/") + QString::fromUtf8(key.store.data(), qsizetype(key.store.size())) +
            QLatin1Char('/') + QString::fromUtf8(key.picture.data(), qsizetype(key.picture.size())) +
            QStringLiteral(".svg");
+}
+
+Picture FigurePicture(const std::optional<FigureKey>& key) {
+    return key ? Picture::Load(FigureResourcePath(*key)) : Picture();
+}
+
+const Picture& EquationPicture(std::string_view boxName) {
+    static std::map<std::string, Picture, std::less<>> loaded;
+    if (const auto it = loaded.find(boxName); it != loaded.end()) return it->second;
+    return loaded.emplace(std::string(boxName), FigurePicture(EquationFigure(boxName))).first->second;
 }
 
 } // namespace varnok

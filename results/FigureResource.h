@@ -3,13 +3,24 @@
 // printed report (which render it with Qt Svg at the size of their box).
 
 #include "FigureSelection.h"
+#include "Picture.h"
 
 #include <QString>
+
+#include <optional>
+#include <string_view>
 
 namespace varnok {
 
 // The resource path of a figure, ":/figures/<store>/<picture>.svg"; the figure resources are
 // registered on first use.
 QString FigureResourcePath(const FigureKey& key);
+
+// The stored picture of a figure of the set; an empty picture (which paints nothing) for none.
+Picture FigurePicture(const std::optional<FigureKey>& key);
+
+// The equation figure shown in the box of that name (an empty picture for a box that shows
+// none), loaded on first use and kept for the life of the program.
+const Picture& EquationPicture(std::string_view boxName);
 
 } // namespace varnok
