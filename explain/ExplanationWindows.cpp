@@ -219,9 +219,9 @@ PictureBox* ExplanationWindow::figureBox(std::string_view name) const {
 
 void ExplanationWindow::Form_Load() {
     const int dpiX = host_.dpiX, dpiY = host_.dpiY;
-    const auto px = [&](const StoredRectTwips& r) {
-        return QRect(Round(PixelsFromTwips(r.left, dpiX)), Round(PixelsFromTwips(r.top, dpiY)),
-                     Round(PixelsFromTwips(r.width, dpiX)), Round(PixelsFromTwips(r.height, dpiY)));
+    const auto px = [&](const TwipsRect& r) {
+        return QRect(Round(PixelsFromTwips(r.Left, dpiX)), Round(PixelsFromTwips(r.Top, dpiY)),
+                     Round(PixelsFromTwips(r.Width, dpiX)), Round(PixelsFromTwips(r.Height, dpiY)));
     };
     // The stored layout first; the windows sized from the main window replace it below.
     resize(Round(PixelsFromTwips(row_.clientWidth, dpiX)), Round(PixelsFromTwips(row_.clientHeight, dpiY)));

@@ -6,6 +6,7 @@
 // its text once, from a cleared surface.
 
 #include "ExplanationTexts.h"
+#include "ScreenMetrics.h"
 
 #include <QDialog>
 
@@ -22,11 +23,6 @@ struct GlobalParameter;
 class PictureBox;
 
 enum class ExplanationForm : int { LoadDuration, ServiceClass, MaterialFactor, EffectiveNumber, Splitting };
-
-// A rectangle of a stored layout in twips: left, top, width, height in its container.
-struct StoredRectTwips {
-    double left = 0, top = 0, width = 0, height = 0;
-};
 
 enum class ExplanationPlacement { CentredOverOpener, CentredOnScreen, FromMainWindow };
 
@@ -47,7 +43,7 @@ enum class FigureBoxIn { Window, TextSurface };
 struct ExplanationFigureBox {
     std::string_view name;
     FigureBoxIn container;
-    StoredRectTwips stored;
+    TwipsRect stored;
     // Where Load puts it, as fractions of the text surface's height and width; a height of 0
     // keeps the stored height.
     double top, left, height;
@@ -64,7 +60,7 @@ struct ExplanationWindowRow {
     std::string_view captionNor, textNor; // "Nor"
     std::string_view textOtherCode;       // any other code; empty: nothing is drawn
     double clientWidth, clientHeight;     // twips
-    StoredRectTwips frameRect, surfaceRect, okRect;
+    TwipsRect frameRect, surfaceRect, okRect;
     ExplanationPlacement placement;
     const ExplanationLoadLayout* load; // the windows sized from the main window
     std::span<const ExplanationFigureBox> figureBoxes;

@@ -55,27 +55,27 @@ int Px(double twips, int dpi) {
 
 } // namespace
 
-DetailedWindowLayout LayOutDetailedWindow(const TwipsRectangle& m) {
+DetailedWindowLayout LayOutDetailedWindow(const TwipsRect& m) {
     // Products are kept as 32-bit floats, as the window's measures are.
     const auto f = [](double v) { return static_cast<double>(static_cast<float>(v)); };
     DetailedWindowLayout l;
-    l.window.width = f(0.65 * m.width);
-    l.window.height = f(m.height);
-    l.window.top = f(m.top);
-    l.window.left = f(m.left + m.width / 2 - l.window.width / 2);
-    const double w = l.window.width;
-    const double h = l.window.height;
+    l.window.Width = f(0.65 * m.Width);
+    l.window.Height = f(m.Height);
+    l.window.Top = f(m.Top);
+    l.window.Left = f(m.Left + m.Width / 2 - l.window.Width / 2);
+    const double w = l.window.Width;
+    const double h = l.window.Height;
     l.frame = {f(0.015 * w), f(0.005 * h), f(0.96 * w), f(0.89 * h)};
-    const double fw = l.frame.width;
-    const double fh = l.frame.height;
+    const double fw = l.frame.Width;
+    const double fh = l.frame.Height;
     l.sheet = {f(0.015 * fw), f(0.02 * fh), f(0.96 * fw), f(0.97 * fh)};
-    const double sw = l.sheet.width;
-    const double sh = l.sheet.height;
+    const double sw = l.sheet.Width;
+    const double sh = l.sheet.Height;
     for (std::size_t i = 0; i < l.boxes.size(); ++i) {
         const BoxFraction& b = kBoxFractions[i];
         l.boxes[i] = {b.name, f(b.left * sw), f(b.top * sh), b.fromWindowOrigin, !b.doubleShear};
     }
-    l.ok = {f(0.45 * w), f(l.frame.top + l.frame.height + 165), kOkWidth, kOkHeight};
+    l.ok = {f(0.45 * w), f(l.frame.Top + l.frame.Height + 165), kOkWidth, kOkHeight};
     return l;
 }
 
@@ -111,13 +111,13 @@ void frmDetailed::Form_Load(const QWidget& mainWindow) {
     const QRect outer = mainWindow.frameGeometry();
     layout_ = LayOutDetailedWindow({TwipsFromPixels(outer.left(), dx), TwipsFromPixels(outer.top(), dy),
                                     TwipsFromPixels(outer.width(), dx), TwipsFromPixels(outer.height(), dy)});
-    const auto place = [&](QWidget* w, const TwipsRectangle& r, QPoint origin = {}) {
-        w->setGeometry(origin.x() + Px(r.left, dx), origin.y() + Px(r.top, dy), Px(r.width, dx),
-                       Px(r.height, dy));
+    const auto place = [&](QWidget* w, const TwipsRect& r, QPoint origin = {}) {
+        w->setGeometry(origin.x() + Px(r.Left, dx), origin.y() + Px(r.Top, dy), Px(r.Width, dx),
+                       Px(r.Height, dy));
     };
     // As the main window does, the client area takes the outer size; the desktop adds its frame.
-    resize(Px(layout_.window.width, dx), Px(layout_.window.height, dy));
-    move(Px(layout_.window.left, dx), Px(layout_.window.top, dy));
+    resize(Px(layout_.window.Width, dx), Px(layout_.window.Height, dy));
+    move(Px(layout_.window.Left, dx), Px(layout_.window.Top, dy));
     place(frame_, layout_.frame);
     place(sheet_, layout_.sheet);
     for (std::size_t i = 0; i < boxes_.size(); ++i) {

@@ -7,6 +7,7 @@
 
 #include "DetailedSheet.h"
 #include "GlobalParameter.h"
+#include "ScreenMetrics.h"
 
 #include <QDialog>
 #include <QRectF>
@@ -21,14 +22,6 @@ namespace varnok {
 
 class PictureBox;
 class ScreenMetrics;
-
-// Left, top, width, height in twips (1/1440 inch).
-struct TwipsRectangle {
-    double left = 0;
-    double top = 0;
-    double width = 0;
-    double height = 0;
-};
 
 // Where an equation box stands: left and top in twips, from the sheet's client origin for every
 // box but Pic_r_c, whose place counts from the window's client origin.
@@ -45,14 +38,14 @@ struct EquationBoxPlace {
 // sheet, "OK" and the boxes at fractions of the window and of the sheet. Every rectangle is
 // relative to the client area of its container; the window's own is on the screen.
 struct DetailedWindowLayout {
-    TwipsRectangle window;
-    TwipsRectangle frame;                   // in the window
-    TwipsRectangle sheet;                   // in the frame
-    TwipsRectangle ok;                      // in the window
+    TwipsRect window;
+    TwipsRect frame;                   // in the window
+    TwipsRect sheet;                   // in the frame
+    TwipsRect ok;                      // in the window
     std::array<EquationBoxPlace, 10> boxes; // a, b, c, d, e, f, g, h, j, k
 };
 
-DetailedWindowLayout LayOutDetailedWindow(const TwipsRectangle& mainWindowOuter);
+DetailedWindowLayout LayOutDetailedWindow(const TwipsRect& mainWindowOuter);
 
 class frmDetailed : public QDialog, private EquationBoxes {
     Q_OBJECT

@@ -5,21 +5,14 @@
 // panels and most controls in proportion to the window's outer size. Plain data, so that the
 // layout can be checked without widgets.
 
+#include "ScreenMetrics.h"
+
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace varnok {
-
-struct TwipsRect {
-    double Left = 0;
-    double Top = 0;
-    double Width = 0;
-    double Height = 0;
-    double Right() const { return Left + Width; }
-    double Bottom() const { return Top + Height; }
-};
 
 enum class ControlKind {
     Frame,      // a captioned panel

@@ -14,6 +14,16 @@ inline double TwipsFromPixels(double pixels, int dpi) {
     return dpi > 0 ? pixels * kTwipsPerInch / dpi : 0.0;
 }
 
+// A rectangle of a stored window layout in twips: left, top, width and height in its container.
+struct TwipsRect {
+    double Left = 0;
+    double Top = 0;
+    double Width = 0;
+    double Height = 0;
+    double Right() const { return Left + Width; }
+    double Bottom() const { return Top + Height; }
+};
+
 class ScreenMetrics {
 public:
     virtual ~ScreenMetrics() = default;

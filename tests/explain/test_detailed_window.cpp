@@ -43,7 +43,7 @@ int LastInkedRow(const Picture& picture) {
 
 TEST(DetailedWindowLayout, CentresTheWindowOverTheMainWindow) {
     struct Case {
-        TwipsRectangle main;
+        TwipsRect main;
         double left, width;
     };
     // 0.65 of the main window wide, as high, its left edge 0.175 of the width in.
@@ -54,29 +54,29 @@ TEST(DetailedWindowLayout, CentresTheWindowOverTheMainWindow) {
     };
     for (const Case& c : cases) {
         const DetailedWindowLayout l = LayOutDetailedWindow(c.main);
-        EXPECT_NEAR(l.window.left, c.left, kTwipsTol);
-        EXPECT_NEAR(l.window.top, c.main.top, kTwipsTol);
-        EXPECT_NEAR(l.window.width, c.width, kTwipsTol);
-        EXPECT_NEAR(l.window.height, c.main.height, kTwipsTol);
+        EXPECT_NEAR(l.window.Left, c.left, kTwipsTol);
+        EXPECT_NEAR(l.window.Top, c.main.Top, kTwipsTol);
+        EXPECT_NEAR(l.window.Width, c.width, kTwipsTol);
+        EXPECT_NEAR(l.window.Height, c.main.Height, kTwipsTol);
     }
 }
 
 TEST(DetailedWindowLayout, PlacesTheControlsAtFractionsOfTheirContainers) {
     const DetailedWindowLayout l = LayOutDetailedWindow({300, 600, 15360, 11115});
     // w = 9984, h = 11115.
-    EXPECT_NEAR(l.frame.top, 55.575, kTwipsTol);     // 0.005 h
-    EXPECT_NEAR(l.frame.left, 149.76, kTwipsTol);    // 0.015 w
-    EXPECT_NEAR(l.frame.width, 9584.64, kTwipsTol);  // 0.96 w
-    EXPECT_NEAR(l.frame.height, 9892.35, kTwipsTol); // 0.89 h
-    EXPECT_NEAR(l.sheet.top, 197.847, kTwipsTol);    // 0.02 of the frame's height
-    EXPECT_NEAR(l.sheet.left, 143.7696, kTwipsTol);  // 0.015 of its width
-    EXPECT_NEAR(l.sheet.width, 9201.2544, kTwipsTol);
-    EXPECT_NEAR(l.sheet.height, 9595.5795, kTwipsTol);
+    EXPECT_NEAR(l.frame.Top, 55.575, kTwipsTol);     // 0.005 h
+    EXPECT_NEAR(l.frame.Left, 149.76, kTwipsTol);    // 0.015 w
+    EXPECT_NEAR(l.frame.Width, 9584.64, kTwipsTol);  // 0.96 w
+    EXPECT_NEAR(l.frame.Height, 9892.35, kTwipsTol); // 0.89 h
+    EXPECT_NEAR(l.sheet.Top, 197.847, kTwipsTol);    // 0.02 of the frame's height
+    EXPECT_NEAR(l.sheet.Left, 143.7696, kTwipsTol);  // 0.015 of its width
+    EXPECT_NEAR(l.sheet.Width, 9201.2544, kTwipsTol);
+    EXPECT_NEAR(l.sheet.Height, 9595.5795, kTwipsTol);
     // "OK" 165 twips below the frame, at 0.45 of the window's width, at its stored size.
-    EXPECT_NEAR(l.ok.top, 55.575 + 9892.35 + 165, kTwipsTol);
-    EXPECT_NEAR(l.ok.left, 4492.8, kTwipsTol);
-    EXPECT_EQ(l.ok.width, 855);
-    EXPECT_EQ(l.ok.height, 495);
+    EXPECT_NEAR(l.ok.Top, 55.575 + 9892.35 + 165, kTwipsTol);
+    EXPECT_NEAR(l.ok.Left, 4492.8, kTwipsTol);
+    EXPECT_EQ(l.ok.Width, 855);
+    EXPECT_EQ(l.ok.Height, 495);
 
     struct Box {
         const char* name;
