@@ -2,7 +2,8 @@
 
 namespace varnok {
 
-void DrawText(DrawingSurface& s, const DrawnText& row, std::string_view greekFace) {
+void DrawText(DrawingSurface& s, const DrawnText& row, std::string_view greekFace,
+              const FigureSink& giveFigure) {
     switch (row.style) {
     case TextStyle::Plain:
         PrintAt(s, row.x, row.y, row.text);
@@ -15,17 +16,24 @@ void DrawText(DrawingSurface& s, const DrawnText& row, std::string_view greekFac
     case TextStyle::Symbol:
         s.SetFontName(greekFace);
         PrintAt(s, row.x, row.y, row.text);
-        s.SetFontName(kTextFace);
+        s.SetFontName(kTextFontName);
         break;
     case TextStyle::Colour:
         s.SetForeColor(row.colour);
         break;
+    case TextStyle::Figure:
+        if (giveFigure) giveFigure(row.text);
+        break;
+    case TextStyle::Rule:
+        s.Line(row.x, row.y, row.x2, row.y2, row.colour);
+        break;
     }
 }
 
-void DrawTexts(DrawingSurface& s, std::span<const DrawnText> rows) {
+void DrawTexts(DrawingSurface& s, std::span<const DrawnText> rows, std::string_view greekFace,
+               const FigureSink& giveFigure) {
     for (const DrawnText& row : rows)
-        DrawText(s, row);
+        DrawText(s, row, greekFace, giveFigure);
 }
 
 } // namespace varnok

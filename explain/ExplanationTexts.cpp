@@ -1,30 +1,28 @@
 #include "ExplanationTexts.h"
 
-#include "DrawnText.h"
-
 #include <array>
 
 namespace varnok {
 
 namespace {
 
-constexpr TextRow Plain(float x, float y, std::string_view text) {
-    return {RowKind::Text, x, y, RowStyle::Normal, text};
+constexpr DrawnText Plain(float x, float y, std::string_view text) {
+    return {x, y, TextStyle::Plain, text};
 }
-constexpr TextRow Bold(float x, float y, std::string_view text) {
-    return {RowKind::Text, x, y, RowStyle::Bold, text};
+constexpr DrawnText Bold(float x, float y, std::string_view text) {
+    return {x, y, TextStyle::Bold, text};
 }
-constexpr TextRow Greek(float x, float y, std::string_view letter) {
-    return {RowKind::Text, x, y, RowStyle::Greek, letter};
+constexpr DrawnText Greek(float x, float y, std::string_view letter) {
+    return {x, y, TextStyle::Symbol, letter};
 }
-constexpr TextRow TextColour(Colour colour) {
-    return {RowKind::TextColour, 0, 0, RowStyle::Normal, {}, colour};
+constexpr DrawnText TextColour(Colour colour) {
+    return {0, 0, TextStyle::Colour, {}, colour};
 }
-constexpr TextRow Figure(std::string_view box) {
-    return {RowKind::Figure, 0, 0, RowStyle::Normal, box};
+constexpr DrawnText Figure(std::string_view box) {
+    return {0, 0, TextStyle::Figure, box};
 }
-constexpr TextRow Rule(float x1, float y1, float x2, float y2, Colour colour) {
-    return {RowKind::Rule, x1, y1, RowStyle::Normal, {}, colour, x2, y2};
+constexpr DrawnText Rule(float x1, float y1, float x2, float y2, Colour colour) {
+    return {x1, y1, TextStyle::Rule, {}, colour, x2, y2};
 }
 
 // The texts are the program's own, blanks and spelling included; several lines end with a
@@ -32,7 +30,7 @@ constexpr TextRow Rule(float x1, float y1, float x2, float y2, Colour colour) {
 
 // Load-duration classes: class labels at x = 2, descriptions at x = 30, a blue note at the end.
 // The blue is not undone, as the note is the last thing drawn.
-constexpr TextRow kDrawLoadDurationTextNor[] = {
+constexpr DrawnText kDrawLoadDurationTextNor[] = {
     Bold(2, 95, "Definisjon av lastvarighetsklasser :"),
     Plain(2, 83, "Permanent :"),
     Plain(30, 83, "Egenlast, (mer enn 10 år)"),
@@ -51,7 +49,7 @@ constexpr TextRow kDrawLoadDurationTextNor[] = {
     Plain(30, 17, "lastvarihetsklasser, må brukeren velge lasten med "),
     Plain(30, 11, "kortest varighet for beregning av kmod"),
 };
-constexpr TextRow kDrawLoadDurationTextEng[] = {
+constexpr DrawnText kDrawLoadDurationTextEng[] = {
     Bold(2, 95, "Definition of Load-duration classes :"),
     Plain(2, 83, "Permanent :"),
     Plain(30, 83, "Self-weight, (more than 10 years)"),
@@ -72,7 +70,7 @@ constexpr TextRow kDrawLoadDurationTextEng[] = {
 
 // Service classes: class labels at x = 2, descriptions at x = 18. Only the English text has a
 // note, and it sets black again after it.
-constexpr TextRow kDrawServiceClassTextNor[] = {
+constexpr DrawnText kDrawServiceClassTextNor[] = {
     Bold(2, 95, "Definisjon av klimaklasser :"),
     Plain(2, 83, "Klasse 1 :"),
     Plain(18, 83, "Bolteforbindelser innendørs i rom som er vanligvis oppvarmet."),
@@ -85,7 +83,7 @@ constexpr TextRow kDrawServiceClassTextNor[] = {
     Plain(2, 38, "Klasse 3 :"),
     Plain(18, 38, "Bolteforbindelser som ikke er beskyttet mot regn"),
 };
-constexpr TextRow kDrawServiceClassTextEng[] = {
+constexpr DrawnText kDrawServiceClassTextEng[] = {
     Bold(2, 95, "Definition of service classes :"),
     Plain(2, 83, "Class 1 :"),
     Plain(18, 83, "Moisture content in the material corresponding to a temperature"),
@@ -107,7 +105,7 @@ constexpr TextRow kDrawServiceClassTextEng[] = {
 // Material factors, in Norwegian whatever the language: λ1, λ2 and λm = λ1 x λ2, each letter
 // followed by its subscript 2 units lower and 2 to the right, and a rule between the λ1 and the
 // λ2 block.
-constexpr TextRow kDrawMaterialFactorText[] = {
+constexpr DrawnText kDrawMaterialFactorText[] = {
     Bold(2, 95, "Definisjon av materialfaktorer :"),
     Greek(2, 83, "l"),
     Plain(4, 81, "1"),
@@ -133,7 +131,7 @@ constexpr TextRow kDrawMaterialFactorText[] = {
 // Effective number of bolts and connectors. The bolt formula is a figure (the text leaves a band
 // for it); the connector formula is text, its subscript "ef" set in the gap that the three
 // blanks after the first "n" leave.
-constexpr TextRow kDrawEffectiveBoltsTextNor[] = {
+constexpr DrawnText kDrawEffectiveBoltsTextNor[] = {
     Bold(2, 96, "Effektive antall bolter:"),
     Plain(2, 90,
           "Effektive antall bolter er avhengig av antall bolter på rekke og avstanden mellom boltene."),
@@ -154,7 +152,7 @@ constexpr TextRow kDrawEffectiveBoltsTextNor[] = {
     Plain(2, 10, "n=  Antall forbindere på rekke parallelt med fiberretningen"),
     Plain(2, 6, "Økes avstanden mellom boltene vil kapasiteten av forbindere også økes"),
 };
-constexpr TextRow kDrawEffectiveBoltsTextEng[] = {
+constexpr DrawnText kDrawEffectiveBoltsTextEng[] = {
     Bold(2, 96, "Effective number of bolts:"),
     Plain(2, 92, "Effective number of bolts is depending upon number of bolts in a row and the distance "),
     Plain(2, 88, "between the bolts."),
@@ -181,7 +179,7 @@ constexpr TextRow kDrawEffectiveBoltsTextEng[] = {
 // Splitting: the formula and the geometry figure go into their boxes after line 5; the text
 // leaves bands for them. "he" is printed bold on its own inside the sentences at y = 13.8 and
 // y = 4.8.
-constexpr TextRow kDrawSplittingTextNor[] = {
+constexpr DrawnText kDrawSplittingTextNor[] = {
     Bold(2, 99, "Tverrsnittsbrudd:"),
     Plain(2, 94.5f, "Når trevirket er påvirket av strekkkrefter vinkelrett på fiberretningen"),
     Plain(2, 91.5f, "kan det oppstå splitting av trevirke"),
@@ -205,7 +203,7 @@ constexpr TextRow kDrawSplittingTextNor[] = {
     Bold(8, 4.8f, "he"),
     Plain(13, 4.8f, "legges inn manuelt."),
 };
-constexpr TextRow kDrawSplittingTextEng[] = {
+constexpr DrawnText kDrawSplittingTextEng[] = {
     Bold(2, 99, "Splitting capacity:"),
     Plain(2, 94.5f, "When a member is influenced by tension forces perpendicular to the grain"),
     Plain(2, 91.5f, "possibility of splitting may occur"),
@@ -241,18 +239,6 @@ constexpr std::array<ExplanationText, 9> kTexts = {{
     {"DrawSplittingTextEng", kDrawSplittingTextEng},
 }};
 
-TextStyle StyleOf(RowStyle style) {
-    switch (style) {
-    case RowStyle::Bold:
-        return TextStyle::Bold;
-    case RowStyle::Greek:
-        return TextStyle::Symbol;
-    case RowStyle::Normal:
-        break;
-    }
-    return TextStyle::Plain;
-}
-
 } // namespace
 
 std::span<const ExplanationText> ExplanationTexts() {
@@ -263,26 +249,6 @@ ExplanationText FindExplanationText(std::string_view procedure) {
     for (const ExplanationText& text : kTexts)
         if (text.procedure == procedure) return text;
     return {procedure, {}};
-}
-
-void DrawExplanationText(DrawingSurface& surface, std::span<const TextRow> rows,
-                         const FigureSink& giveFigure) {
-    for (const TextRow& row : rows) {
-        switch (row.kind) {
-        case RowKind::Text:
-            DrawText(surface, {row.x, row.y, StyleOf(row.style), row.text}, kGreekFontName);
-            break;
-        case RowKind::TextColour:
-            surface.SetForeColor(row.colour);
-            break;
-        case RowKind::Figure:
-            if (giveFigure) giveFigure(row.text);
-            break;
-        case RowKind::Rule:
-            surface.Line(row.x, row.y, row.x2, row.y2, row.colour);
-            break;
-        }
-    }
 }
 
 } // namespace varnok

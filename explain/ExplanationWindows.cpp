@@ -178,7 +178,8 @@ ExplanationActivation ActivateExplanation(const ExplanationWindowRow& window, st
         caption = window.captionNor;
         procedure = window.textNor;
     }
-    if (!procedure.empty()) DrawExplanationText(surface, FindExplanationText(procedure).rows, giveFigure);
+    if (!procedure.empty())
+        DrawTexts(surface, FindExplanationText(procedure).rows, kGreekFontName, giveFigure);
     return {caption, procedure};
 }
 
@@ -287,7 +288,7 @@ void ExplanationWindow::Form_Activate() {
     WidenToFit(FindExplanationText(done.procedure).rows);
 }
 
-void ExplanationWindow::WidenToFit(std::span<const TextRow> rows) {
+void ExplanationWindow::WidenToFit(std::span<const DrawnText> rows) {
     // The installed stand-in for Tahoma runs a few per cent wider than Tahoma, enough to push the
     // end of the longest lines past the surface's edge, where it would be cut off. The surface,
     // its frame and the window then grow by what the widest line lacks, the window staying
@@ -295,10 +296,10 @@ void ExplanationWindow::WidenToFit(std::span<const TextRow> rows) {
     // x per cent needs its width / (1 - x / 100).
     const double area = surface_->contentsRect().width();
     double needed = area;
-    for (const TextRow& r : rows) {
-        if (r.kind != RowKind::Text || r.x >= 100) continue;
-        const std::string_view fontName = r.style == RowStyle::Greek ? kGreekFontName : kTextFontName;
-        const QFontMetricsF metrics(MakeFont(fontName, kTextFontSize, r.style == RowStyle::Bold, false),
+    for (const DrawnText& r : rows) {
+        if (!IsPrinted(r) || r.x >= 100) continue;
+        const std::string_view fontName = r.style == TextStyle::Symbol ? kGreekFontName : kTextFontName;
+        const QFontMetricsF metrics(MakeFont(fontName, kTextFontSize, r.style == TextStyle::Bold, false),
                                     surface_);
         const double width = metrics.horizontalAdvance(ShownText(r.text, fontName));
         needed = std::max(needed, width / (1 - r.x / 100.0) + 2);

@@ -115,7 +115,7 @@ protected:
 
 private:
     void GiveFigure(std::string_view box);
-    void WidenToFit(std::span<const TextRow> rows);
+    void WidenToFit(std::span<const DrawnText> rows);
 
     const ExplanationWindowRow& row_;
     ExplanationHost host_;

@@ -124,8 +124,8 @@ protected:
 // Rows of the drawing that one activation makes: every text piece and the rule.
 int DrawnRows(std::string_view procedure) {
     int n = 0;
-    for (const TextRow& r : FindExplanationText(procedure).rows)
-        if (r.kind == RowKind::Text || r.kind == RowKind::Rule) ++n;
+    for (const DrawnText& r : FindExplanationText(procedure).rows)
+        if (IsPrinted(r) || r.style == TextStyle::Rule) ++n;
     return n;
 }
 
@@ -326,10 +326,10 @@ TEST_F(ExplanationWindowTest, EveryLineOfTheTextEndsInsideItsSurfaceAndTheSurfac
             EXPECT_TRUE(w.rect().contains(w.frame()->geometry()));
             EXPECT_TRUE(w.rect().contains(w.Cmd_ok()->geometry()));
             const std::string_view procedure = std::string_view(code) == "Eng" ? row.textEng : row.textNor;
-            for (const TextRow& r : FindExplanationText(procedure).rows) {
-                if (r.kind != RowKind::Text) continue;
-                s.SetFontBold(r.style == RowStyle::Bold);
-                s.SetFontName(r.style == RowStyle::Greek ? kGreekFontName : kTextFontName);
+            for (const DrawnText& r : FindExplanationText(procedure).rows) {
+                if (!IsPrinted(r)) continue;
+                s.SetFontBold(r.style == TextStyle::Bold);
+                s.SetFontName(r.style == TextStyle::Symbol ? kGreekFontName : kTextFontName);
                 EXPECT_LE(r.x + s.TextWidth(r.text), 100.0f) << r.text;
                 EXPECT_GE(r.y - s.TextHeight(r.text), 0.0f) << r.text;
             }
