@@ -151,12 +151,7 @@ void DrawDetailedSheet(DrawingSurface& s, EquationBoxes& boxes, const GlobalPara
 }
 
 void DrawDetailedSheetAnew(DrawingSurface& s, EquationBoxes& boxes, const GlobalParameter& g, char sep) {
-    s.Cls();
-    s.SetFontName(kSheetFontName);
-    s.SetFontSize(kSheetFontSize);
-    s.SetFontBold(false);
-    s.SetFontItalic(false);
-    s.SetForeColor(kSheetForeColor);
+    ClearTextSurface(s);
     DrawDetailedSheet(s, boxes, g, sep);
 }
 

@@ -38,11 +38,6 @@ inline constexpr std::array<std::string_view, 6> kSingleShearBoxes = {"Pic_r_a",
 inline constexpr std::array<std::string_view, 4> kDoubleShearBoxes = {"Pic_r_g", "Pic_r_h", "Pic_r_j",
                                                                       "Pic_r_k"};
 
-// The sheet's stored font and colour: what the surface holds before anything is drawn on it.
-inline constexpr std::string_view kSheetFontName = "Tahoma";
-inline constexpr float kSheetFontSize = 8.25f;
-inline constexpr Colour kSheetForeColor = kBlack;
-
 // Draws the whole sheet over what the surface shows, in the surface's current font and colour,
 // and shows the equation boxes of the connection's shear case. Texts are Norwegian for "Nor"
 // and English for any other language code, except the three bolt-property lines, which are

@@ -2,6 +2,15 @@
 
 namespace varnok {
 
+void ClearTextSurface(DrawingSurface& s) {
+    s.Cls();
+    s.SetFontName(kTextFontName);
+    s.SetFontSize(kTextFontSize);
+    s.SetFontBold(false);
+    s.SetFontItalic(false);
+    s.SetForeColor(kTextColour);
+}
+
 void DrawText(DrawingSurface& s, const DrawnText& row, std::string_view greekFace,
               const FigureSink& giveFigure) {
     switch (row.style) {

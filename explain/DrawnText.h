@@ -25,10 +25,11 @@
 
 namespace varnok {
 
-// The font a text surface of the sheet and of the explanation windows is loaded with; a Greek
-// letter is drawn in "Symbol" and the face set back.
+// The font and colour a text surface of the sheet and of the explanation windows is loaded with;
+// a Greek letter is drawn in "Symbol" and the face set back.
 inline constexpr std::string_view kTextFontName = "Tahoma";
 inline constexpr float kTextFontSize = 8.25f;
+inline constexpr Colour kTextColour = kBlack;
 inline constexpr std::string_view kGreekFace = "Symbol";
 
 enum class TextStyle : std::uint8_t {
@@ -56,6 +57,10 @@ constexpr bool IsPrinted(const DrawnText& row) {
 
 // Gives the named figure box of the window its stored figure.
 using FigureSink = std::function<void(std::string_view box)>;
+
+// Clears the surface and loads it with the font and colour above, so that a drawing never
+// depends on what an earlier one left behind (a text over itself, the colour of its last line).
+void ClearTextSurface(DrawingSurface& surface);
 
 // greekFace is the font name a Greek letter is printed in: "Symbol" on the detailed sheet, as
 // some explanation texts write it "symbol" (the face is the same). A figure row hands its box's

@@ -162,13 +162,8 @@ const ExplanationWindowRow& ExplanationWindowOf(ExplanationForm form) {
 ExplanationActivation ActivateExplanation(const ExplanationWindowRow& window, std::string_view languageCode,
                                           DrawingSurface& surface, const FigureSink& giveFigure) {
     // Every activation draws from an empty surface in the loaded font and colour, so a second one
-    // shows exactly what the first showed, never a text over itself in the colour left behind.
-    surface.Cls();
-    surface.SetFontName(kTextFontName);
-    surface.SetFontSize(kTextFontSize);
-    surface.SetFontBold(false);
-    surface.SetFontItalic(false);
-    surface.SetForeColor(kBlack);
+    // shows exactly what the first showed.
+    ClearTextSurface(surface);
     // The codes are compared exactly: "eng" or "NOR" is another code.
     std::string_view caption, procedure = window.textOtherCode;
     if (languageCode == "Eng") {

@@ -1,5 +1,6 @@
 #include "frmDetailed.h"
 
+#include "DrawnText.h"
 #include "FigureResource.h"
 #include "FigureSelection.h"
 #include "Fonts.h"
@@ -85,7 +86,7 @@ frmDetailed::frmDetailed(const GlobalParameter& g, const QWidget& mainWindow, co
     setModal(true);
     setWindowTitle("Form1");
     setWindowIcon(mainWindow.windowIcon());
-    setFont(MakeFont("Tahoma", 8.25f, false, false));
+    setFont(MakeFont(kTextFontName, kTextFontSize, false, false));
     frame_ = new QGroupBox(this);
     frame_->setObjectName("Fra_detailed");
     sheet_ = new PictureBox(frame_);
