@@ -12,7 +12,6 @@
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
 
@@ -181,21 +180,12 @@ ExplanationActivation ActivateExplanation(const ExplanationWindowRow& window, st
 // ---- The window ----
 
 ExplanationWindow::ExplanationWindow(ExplanationForm form, const ExplanationHost& host)
-    : QDialog(host.opener), row_(ExplanationWindowOf(form)), host_(host) {
-    setModal(true);
+    : ExplanationWindow(ExplanationWindowOf(form), host) {}
+
+ExplanationWindow::ExplanationWindow(const ExplanationWindowRow& row, const ExplanationHost& host)
+    : TextSurfaceWindow(host.opener, row.frame, row.surface, "Ok"), row_(row), host_(host) {
     setObjectName(FromUtf8(row_.name));
     setWindowTitle(FromUtf8(row_.storedCaption));
-    setFont(MakeFont(kTextFontName, kTextFontSize, false, false));
-    frame_ = new QGroupBox(this);
-    frame_->setObjectName(FromUtf8(row_.frame));
-    surface_ = new PictureBox(frame_);
-    surface_->setObjectName(FromUtf8(row_.surface));
-    surface_->SetBackColor(kWhite);
-    ok_ = new QPushButton("Ok", this);
-    ok_->setObjectName("Cmd_ok");
-    ok_->setAutoDefault(false);
-    ok_->setDefault(false);
-    connect(ok_, &QPushButton::clicked, this, &ExplanationWindow::Cmd_ok_Click);
     for (const ExplanationFigureBox& b : row_.figureBoxes) {
         auto* box = new PictureBox(b.container == In::Window ? static_cast<QWidget*>(this) : surface_);
         box->setObjectName(FromUtf8(b.name));
@@ -309,24 +299,8 @@ void ExplanationWindow::WidenToFit(std::span<const DrawnText> rows) {
 }
 
 void ExplanationWindow::showEvent(QShowEvent* event) {
-    // Drawn once per opening; the surfaces keep their drawing for every later repaint.
-    if (!drawn_) {
-        drawn_ = true;
-        Form_Activate();
-    }
+    if (FirstDrawing()) Form_Activate();
     QDialog::showEvent(event);
-}
-
-void ExplanationWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-void ExplanationWindow::Cmd_ok_Click() {
-    accept();
 }
 
 void OpenExplanationWindow(ExplanationForm form, const ExplanationHost& host) {

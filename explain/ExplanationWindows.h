@@ -7,8 +7,7 @@
 
 #include "ExplanationTexts.h"
 #include "ScreenMetrics.h"
-
-#include <QDialog>
+#include "TextSurfaceWindow.h"
 
 #include <span>
 #include <string_view>
@@ -90,7 +89,7 @@ struct ExplanationHost {
 // Shows the window modal; returns when it has been closed, and it is gone then.
 void OpenExplanationWindow(ExplanationForm form, const ExplanationHost& host);
 
-class ExplanationWindow : public QDialog {
+class ExplanationWindow : public TextSurfaceWindow {
     Q_OBJECT
 public:
     // Creates the window and runs its Load.
@@ -100,7 +99,6 @@ public:
     void Form_Load();
     // Captions the window in the current language and draws its text and figures.
     void Form_Activate();
-    void Cmd_ok_Click();
 
     const ExplanationWindowRow& row() const { return row_; }
     PictureBox* textSurface() const { return surface_; }
@@ -110,20 +108,15 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    // The "Ok" button is neither the Enter nor the Escape button of the window.
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    ExplanationWindow(const ExplanationWindowRow& row, const ExplanationHost& host);
     void GiveFigure(std::string_view box);
     void WidenToFit(std::span<const DrawnText> rows);
 
     const ExplanationWindowRow& row_;
     ExplanationHost host_;
-    QGroupBox* frame_ = nullptr;
-    PictureBox* surface_ = nullptr;
-    QPushButton* ok_ = nullptr;
     std::vector<PictureBox*> figureBoxes_;
-    bool drawn_ = false;
 };
 
 } // namespace varnok

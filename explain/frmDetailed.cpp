@@ -1,16 +1,13 @@
 #include "frmDetailed.h"
 
-#include "DrawnText.h"
 #include "FigureResource.h"
 #include "FigureSelection.h"
-#include "Fonts.h"
 #include "Picture.h"
 #include "PictureBox.h"
 #include "ScreenMetrics.h"
 
 #include <QEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QPushButton>
 
 #include <cmath>
@@ -82,23 +79,13 @@ DetailedWindowLayout LayOutDetailedWindow(const TwipsRect& m) {
 
 frmDetailed::frmDetailed(const GlobalParameter& g, const QWidget& mainWindow, const ScreenMetrics& screen,
                          char decimalSeparator, QWidget* parent)
-    : QDialog(parent), g_(g), screen_(screen), decimalSeparator_(decimalSeparator) {
-    setModal(true);
+    : TextSurfaceWindow(parent, "Fra_detailed", "Pic_detailed", "OK"), g_(g), screen_(screen),
+      decimalSeparator_(decimalSeparator) {
     setWindowTitle("Form1");
     setWindowIcon(mainWindow.windowIcon());
-    setFont(MakeFont(kTextFontName, kTextFontSize, false, false));
-    frame_ = new QGroupBox(this);
-    frame_->setObjectName("Fra_detailed");
-    sheet_ = new PictureBox(frame_);
-    sheet_->setObjectName("Pic_detailed");
-    ok_ = new QPushButton("OK", this);
-    ok_->setObjectName("Cmd_ok");
-    ok_->setAutoDefault(false);
-    ok_->setDefault(false);
-    connect(ok_, &QPushButton::clicked, this, &frmDetailed::Cmd_ok_Click);
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
         const BoxFraction& b = kBoxFractions[i];
-        boxes_[i] = new PictureBox(sheet_);
+        boxes_[i] = new PictureBox(surface_);
         boxes_[i]->setObjectName(QString::fromLatin1(b.name.data(), static_cast<qsizetype>(b.name.size())));
     }
     Form_Load(mainWindow);
@@ -120,19 +107,20 @@ void frmDetailed::Form_Load(const QWidget& mainWindow) {
     resize(Px(layout_.window.Width, dx), Px(layout_.window.Height, dy));
     move(Px(layout_.window.Left, dx), Px(layout_.window.Top, dy));
     place(frame_, layout_.frame);
-    place(sheet_, layout_.sheet);
+    place(surface_, layout_.sheet);
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
         const EquationBoxPlace& b = layout_.boxes[i];
         PictureBox* box = boxes_[i];
         // A box takes the size of its figure, so that no equation is cut off.
         const QSize figure = EquationPicture(b.name).NaturalSize();
         const QPoint at(Px(b.left, dx), Px(b.top, dy));
-        const QPoint inSheet = b.inWindow ? sheet_->mapFrom(this, at) : sheet_->contentsRect().topLeft() + at;
+        const QPoint inSheet =
+            b.inWindow ? surface_->mapFrom(this, at) : surface_->contentsRect().topLeft() + at;
         box->setGeometry(QRect(inSheet, figure));
         box->setVisible(b.shownAtLoad);
     }
     place(ok_, layout_.ok);
-    SetScale(*sheet_, 0, 100, 100, 0);
+    SetScale(*surface_, 0, 100, 100, 0);
 }
 
 void frmDetailed::Form_Activate() {
@@ -140,13 +128,7 @@ void frmDetailed::Form_Activate() {
         setWindowTitle("Detaljerte beregninger");
     else if (g_.LanguageCode == "Eng")
         setWindowTitle("Detailed calculations");
-    if (drawn_) return;
-    drawn_ = true;
-    DrawDetailedSheetAnew(*sheet_, *this, g_, decimalSeparator_);
-}
-
-void frmDetailed::Cmd_ok_Click() {
-    accept();
+    if (FirstDrawing()) DrawDetailedSheetAnew(*surface_, *this, g_, decimalSeparator_);
 }
 
 PictureBox* frmDetailed::EquationBox(std::string_view name) const {
@@ -158,12 +140,12 @@ PictureBox* frmDetailed::EquationBox(std::string_view name) const {
 QRectF frmDetailed::EquationBoxOnSheet(std::string_view name) const {
     const PictureBox* box = EquationBox(name);
     if (!box) return {};
-    const QRect area = sheet_->contentsRect();
+    const QRect area = surface_->contentsRect();
     if (area.width() <= 0 || area.height() <= 0) return {};
-    const QPoint at = sheet_->mapFrom(this, box->mapTo(this, QPoint(0, 0))) - area.topLeft();
-    const double ux = sheet_->ScaleWidth() / area.width();
-    const double uy = sheet_->ScaleHeight() / area.height();
-    return QRectF(sheet_->ScaleLeft() + at.x() * ux, sheet_->ScaleTop() + at.y() * uy, box->width() * ux,
+    const QPoint at = surface_->mapFrom(this, box->mapTo(this, QPoint(0, 0))) - area.topLeft();
+    const double ux = surface_->ScaleWidth() / area.width();
+    const double uy = surface_->ScaleHeight() / area.height();
+    return QRectF(surface_->ScaleLeft() + at.x() * ux, surface_->ScaleTop() + at.y() * uy, box->width() * ux,
                   box->height() * uy);
 }
 
@@ -176,14 +158,6 @@ void frmDetailed::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     // Where the desktop activates no window (offscreen), showing is the activation.
     Form_Activate();
-}
-
-void frmDetailed::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape) {
-        e->ignore();
-        return;
-    }
-    QDialog::keyPressEvent(e);
 }
 
 void frmDetailed::SetBoxVisible(std::string_view name, bool visible) {
@@ -201,10 +175,10 @@ void frmDetailed::ShowFigure(std::string_view name, float lineY) {
 
 void frmDetailed::PlaceLevelWithLine(PictureBox& box, float lineY) {
     // The middle of the figure at the middle of the line's text, in the sheet's current font.
-    const QRect area = sheet_->contentsRect();
-    if (sheet_->ScaleHeight() == 0) return;
-    const double lineTop = (lineY - sheet_->ScaleTop()) / sheet_->ScaleHeight() * area.height();
-    const double textHeight = sheet_->TextHeight("Rk") / std::abs(sheet_->ScaleHeight()) * area.height();
+    const QRect area = surface_->contentsRect();
+    if (surface_->ScaleHeight() == 0) return;
+    const double lineTop = (lineY - surface_->ScaleTop()) / surface_->ScaleHeight() * area.height();
+    const double textHeight = surface_->TextHeight("Rk") / std::abs(surface_->ScaleHeight()) * area.height();
     box.move(box.x(),
              area.top() + static_cast<int>(std::lround(lineTop + textHeight / 2 - box.height() / 2.0)));
 }

@@ -8,8 +8,8 @@
 #include "DetailedSheet.h"
 #include "GlobalParameter.h"
 #include "ScreenMetrics.h"
+#include "TextSurfaceWindow.h"
 
-#include <QDialog>
 #include <QRectF>
 
 #include <array>
@@ -47,7 +47,7 @@ struct DetailedWindowLayout {
 
 DetailedWindowLayout LayOutDetailedWindow(const TwipsRect& mainWindowOuter);
 
-class frmDetailed : public QDialog, private EquationBoxes {
+class frmDetailed : public TextSurfaceWindow, private EquationBoxes {
     Q_OBJECT
 public:
     // Load: sizes and places the window from the main window's outer rectangle and gives the
@@ -61,10 +61,9 @@ public:
     // with the stored font and colour. A later activation draws nothing again: the sheet keeps
     // its drawing and shows it on every repaint.
     void Form_Activate();
-    void Cmd_ok_Click();
 
     QGroupBox* Fra_detailed() const { return frame_; }
-    PictureBox* Pic_detailed() const { return sheet_; }
+    PictureBox* Pic_detailed() const { return surface_; }
     QPushButton* Cmd_ok() const { return ok_; }
     // One of the ten equation boxes by name, or null.
     PictureBox* EquationBox(std::string_view name) const;
@@ -74,13 +73,11 @@ public:
     // negative since y grows upward.
     QRectF EquationBoxOnSheet(std::string_view name) const;
     const DetailedWindowLayout& layoutTwips() const { return layout_; }
-    bool sheetDrawn() const { return drawn_; }
+    bool sheetDrawn() const { return drawn(); }
 
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    // "OK" is neither the default nor the cancel button: Escape does not close the window.
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Form_Load(const QWidget& mainWindow);
@@ -92,11 +89,7 @@ private:
     const ScreenMetrics& screen_;
     char decimalSeparator_;
     DetailedWindowLayout layout_;
-    QGroupBox* frame_ = nullptr;
-    PictureBox* sheet_ = nullptr;
-    QPushButton* ok_ = nullptr;
     std::array<PictureBox*, 10> boxes_{};
-    bool drawn_ = false;
 };
 
 } // namespace varnok

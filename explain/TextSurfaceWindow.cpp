@@ -1,0 +1,49 @@
+#include "TextSurfaceWindow.h"
+
+#include "DrawnText.h"
+#include "Fonts.h"
+#include "PictureBox.h"
+#include "Text.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QPushButton>
+
+#include <utility>
+
+namespace varnok {
+
+TextSurfaceWindow::TextSurfaceWindow(QWidget* parent, std::string_view frameName,
+                                     std::string_view surfaceName, std::string_view okCaption)
+    : QDialog(parent) {
+    setModal(true);
+    setFont(MakeFont(kTextFontName, kTextFontSize, false, false));
+    frame_ = new QGroupBox(this);
+    frame_->setObjectName(FromUtf8(frameName));
+    surface_ = new PictureBox(frame_);
+    surface_->setObjectName(FromUtf8(surfaceName));
+    surface_->SetBackColor(kWhite);
+    ok_ = new QPushButton(FromUtf8(okCaption), this);
+    ok_->setObjectName("Cmd_ok");
+    ok_->setAutoDefault(false);
+    ok_->setDefault(false);
+    connect(ok_, &QPushButton::clicked, this, &TextSurfaceWindow::Cmd_ok_Click);
+}
+
+void TextSurfaceWindow::Cmd_ok_Click() {
+    accept();
+}
+
+bool TextSurfaceWindow::FirstDrawing() {
+    return !std::exchange(drawn_, true);
+}
+
+void TextSurfaceWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace varnok
