@@ -52,6 +52,15 @@ std::string Titled(std::string_view surface, const RecordingSurface& record) {
     return SurfaceHeaderLine(surface) + '\n' + SurfaceListing(record);
 }
 
+// A window as a person sees it, once it has shown and drawn itself.
+Rendered PictureOf(QWidget& window) {
+    window.show();
+    QApplication::processEvents();
+    QImage image = window.grab().toImage();
+    window.close();
+    return {image, {}, {}};
+}
+
 Rendered MainPicture(RenderSession& s) {
     QApplication::processEvents();
     return {s.main().grab().toImage(), {}, {}};
@@ -90,11 +99,7 @@ std::string DetailedUnavailable(RenderSession& s) {
 Rendered DetailedPicture(RenderSession& s) {
     if (std::string why = DetailedUnavailable(s); !why.empty()) return {{}, {}, why};
     frmDetailed window(s.state(), s.main(), s.platform().screen, s.decimalSeparator());
-    window.show();
-    QApplication::processEvents();
-    QImage image = window.grab().toImage();
-    window.close();
-    return {image, {}, {}};
+    return PictureOf(window);
 }
 
 // The equation boxes as the window drives them, each figure also painted on the recording
@@ -139,11 +144,7 @@ ExplanationHost HostOf(RenderSession& s) {
 
 template <ExplanationForm form> Rendered ExplanationPicture(RenderSession& s) {
     ExplanationWindow window(form, HostOf(s));
-    window.show();
-    QApplication::processEvents();
-    QImage image = window.grab().toImage();
-    window.close();
-    return {image, {}, {}};
+    return PictureOf(window);
 }
 
 // The text surface as an activation draws it, and each figure box with the figure the
@@ -199,19 +200,18 @@ std::string ReportDocument(RenderSession& s, const QString& path) {
     return {};
 }
 
+template <ExplanationForm form> constexpr RenderTarget Explanation(std::string_view what) {
+    return {what, ExplanationPicture<form>, ExplanationListing<form>, nullptr};
+}
+
 constexpr std::array<RenderTarget, 8> kTargets = {{
     {"main", MainPicture, MainListing, nullptr},
     {"detailed", DetailedPicture, DetailedListing, nullptr},
-    {"effective", ExplanationPicture<ExplanationForm::EffectiveNumber>,
-     ExplanationListing<ExplanationForm::EffectiveNumber>, nullptr},
-    {"splitting", ExplanationPicture<ExplanationForm::Splitting>,
-     ExplanationListing<ExplanationForm::Splitting>, nullptr},
-    {"loadduration", ExplanationPicture<ExplanationForm::LoadDuration>,
-     ExplanationListing<ExplanationForm::LoadDuration>, nullptr},
-    {"service", ExplanationPicture<ExplanationForm::ServiceClass>,
-     ExplanationListing<ExplanationForm::ServiceClass>, nullptr},
-    {"materialfactor", ExplanationPicture<ExplanationForm::MaterialFactor>,
-     ExplanationListing<ExplanationForm::MaterialFactor>, nullptr},
+    Explanation<ExplanationForm::EffectiveNumber>("effective"),
+    Explanation<ExplanationForm::Splitting>("splitting"),
+    Explanation<ExplanationForm::LoadDuration>("loadduration"),
+    Explanation<ExplanationForm::ServiceClass>("service"),
+    Explanation<ExplanationForm::MaterialFactor>("materialfactor"),
     {"report", nullptr, ReportListing, ReportDocument},
 }};
 
