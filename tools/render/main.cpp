@@ -17,6 +17,7 @@
 #include <QStandardPaths>
 
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -67,20 +68,12 @@ std::string Parse(int argc, char** argv, Arguments& a) {
     return {};
 }
 
-bool WriteWhole(const QString& path, const QByteArray& bytes) {
+// The file appears whole or not at all: write fills a temporary file that replaces the path only
+// when every byte went in.
+bool WriteWhole(const QString& path, const std::function<bool(QSaveFile&)>& write) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
-
-bool WritePng(const QString& path, const QImage& image) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (!image.save(&file, "PNG")) {
+    if (!write(file)) {
         file.cancelWriting();
         return false;
     }
@@ -122,8 +115,11 @@ int main(int argc, char** argv) {
     }
     const Rendered r = png ? target->picture(session) : target->listing(session);
     if (!r.error.empty()) return Fail(r.error);
-    const bool written =
-        png ? WritePng(out, r.picture) : WriteWhole(out, QByteArray::fromStdString(r.listing));
+    const bool written = WriteWhole(out, [&](QSaveFile& file) {
+        if (png) return r.picture.save(&file, "PNG");
+        const QByteArray bytes = QByteArray::fromStdString(r.listing);
+        return file.write(bytes) == bytes.size();
+    });
     if (!written) return Fail("cannot write " + *args.out);
     return 0;
 }
