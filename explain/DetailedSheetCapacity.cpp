@@ -15,9 +15,13 @@ namespace varnok {
 
 namespace {
 
-// The equals sign of the failure-mode lines: DetEquals4 (modes d and e) and DetEquals2 (the
-// others) both hold "=", so one text serves every line.
-constexpr std::string_view kDetEquals = "=";
+// The value column of a capacity line: "=" at x 77 and the value in bold at x 79. The failure-
+// mode lines' equals signs, DetEquals4 (modes d and e) and DetEquals2 (the others), both hold
+// "=", so this one serves every line.
+void DrawValue(DrawingSurface& s, float y, std::string_view value) {
+    const DrawnText column[] = {{77, y, TextStyle::Plain, "="}, {79, y, TextStyle::Bold, value}};
+    DrawTexts(s, column);
+}
 
 // One failure-mode line (DrawRk_a ... DrawRk_k): the sheet's advance before the line, the line's
 // own advance, the label at x 2 (the same in both languages, blanks included), the equation box
@@ -59,9 +63,7 @@ void DrawFailureModeLine(DrawingSurface& s, EquationBoxes& boxes, const GlobalPa
     const float y = lines.Y();
     PrintAt(s, 2, y, m.label);
     boxes.ShowFigure(m.box, y);
-    const std::string value = KiloNewtons(g.*m.capacity_N, sep);
-    const DrawnText rest[] = {{77, y, TextStyle::Plain, kDetEquals}, {79, y, TextStyle::Bold, value}};
-    DrawTexts(s, rest);
+    DrawValue(s, y, KiloNewtons(g.*m.capacity_N, sep));
 }
 
 void DrawModes(DrawingSurface& s, EquationBoxes& boxes, const GlobalParameter& g,
@@ -119,9 +121,7 @@ void DrawBoltDesignCapacity(DrawingSurface& s, const GlobalParameter& g, SheetLi
         DrawFormula(s, y, "Rk x kmod x nef_b x 2 /", 64);
     else
         DrawFormula(s, y, "Rk x kmod x nef_b /", 61);
-    const std::string capacity = FormatMask(g.Rd_bolts, "0.00", sep) + "  kN";
-    const DrawnText rest[] = {{77, y, TextStyle::Plain, "="}, {79, y, TextStyle::Bold, capacity}};
-    DrawTexts(s, rest);
+    DrawValue(s, y, FormatMask(g.Rd_bolts, "0.00", sep) + "  kN");
     if (g.BoltsOnly != kTrue) return;
 
     lines.SheetLine += 1.5f;
@@ -147,9 +147,7 @@ void DrawConnectorDesignCapacity(DrawingSurface& s, const GlobalParameter& g, Sh
         DrawFormula(s, y, SheetText(g, "Rk x kmod x nef_f x 2 /", "Rk x kmod x nef_c x 2 /"), 72);
     else
         DrawFormula(s, y, SheetText(g, "Rk x kmod x nef_f /", "Rk x kmod x nef_c /"), 61);
-    const std::string capacity = FormatMask(g.Rd_connectors, "0.00", sep) + "  kN";
-    const DrawnText rest[] = {{77, y, TextStyle::Plain, "="}, {79, y, TextStyle::Bold, capacity}};
-    DrawTexts(s, rest);
+    DrawValue(s, y, FormatMask(g.Rd_connectors, "0.00", sep) + "  kN");
 
     lines.SheetLine += 1.5f;
     const float yCheck = lines.Y();
