@@ -36,6 +36,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace varnok {
 
@@ -525,19 +526,15 @@ void frmMain::ApplyLayout() {
 }
 
 void frmMain::SetCaptionsEng() {
-    varnok::SetCaptionsEng(g_, [this](CaptionWindow w, std::string_view c, std::string_view t) {
-        ApplyCaption(static_cast<int>(w), c, t);
-    });
+    varnok::SetCaptionsEng(g_, std::bind_front(&frmMain::ApplyCaption, this));
 }
 
 void frmMain::SetCaptionsNor() {
-    varnok::SetCaptionsNor(g_, [this](CaptionWindow w, std::string_view c, std::string_view t) {
-        ApplyCaption(static_cast<int>(w), c, t);
-    });
+    varnok::SetCaptionsNor(g_, std::bind_front(&frmMain::ApplyCaption, this));
 }
 
-void frmMain::ApplyCaption(int window, std::string_view name, std::string_view text) {
-    if (static_cast<CaptionWindow>(window) == CaptionWindow::ClassChoice) {
+void frmMain::ApplyCaption(CaptionWindow window, std::string_view name, std::string_view text) {
+    if (window == CaptionWindow::ClassChoice) {
         ClassWindow().SetCaption(name, text);
         return;
     }
