@@ -289,7 +289,6 @@ void frmMain::Activate() {
     }
 }
 
-// The inputs' own controls, as the start values (or an opened project) left the state.
 // The inputs' own controls, as the start values or an opened project left the state; the lists'
 // entries come from WritefrmCboBulldog, WritefrmCboMatProf and WritefrmInput2.
 void frmMain::ApplyInputsToControls() {
@@ -441,8 +440,7 @@ void frmMain::mnuprint_Click() {
         return;
     }
     try {
-        PrintReport(*printer, g_, platform_.clock, decimalSeparator_);
-        printer->EndDoc(); // the report has ended the document: this finds nothing open
+        PrintReport(*printer, g_, platform_.clock, decimalSeparator_); // ends the document itself
     } catch (const std::exception&) {
         // A printer failure, or any other one while the pages are drawn: nothing of the report
         // reaches the printer, and the window stays as it was.
