@@ -81,6 +81,13 @@ constexpr CaptionRow kRows[] = {
     {W::ClassChoice, "Opt_Lastvarighet(4)", "Instantaneous action", "Øyeblikkslast"},
 };
 
+struct MemberCaptionRow {
+    std::string_view snitt1; // Fra_snitt_1 and Fra_dim_1
+    std::string_view snitt2; // Fra_snitt_2 and Fra_dim_2
+    std::string_view b1h1;   // Fra_b1_h1
+    std::string_view b2h2;   // Fra_b2_h2
+};
+
 // By connection type 1..5: English, then Norwegian. Blanks inside and at the end belong to them.
 constexpr std::array<std::array<MemberCaptionRow, 2>, 5> kMembers = {{
     {{{"Top chord ", "Bottom chord", "Top chord bxh", "Bottom chord bxh"},
@@ -97,14 +104,7 @@ void SetCaptions(GlobalParameter& g, const CaptionSetter& set, bool english) {
     for (const CaptionRow& r : kRows) {
         if (r.control == "Fra_klasse") {
             // The member captions by type, then the class captions with the load-duration name.
-            if (const MemberCaptionRow* m = MemberCaptions(g.ConnectionType, english)) {
-                set(W::Main, "Fra_snitt_1", m->snitt1);
-                set(W::Main, "Fra_dim_1", m->snitt1);
-                set(W::Main, "Fra_snitt_2", m->snitt2);
-                set(W::Main, "Fra_dim_2", m->snitt2);
-                set(W::Main, "Fra_b1_h1", m->b1h1);
-                set(W::Main, "Fra_b2_h2", m->b2h2);
-            }
+            SetMemberCaptions(g.ConnectionType, english, set);
         }
         set(r.window, r.control, text(r));
         if (r.control == "Lbl_lastvar_1") {
@@ -124,9 +124,15 @@ void SetCaptions(GlobalParameter& g, const CaptionSetter& set, bool english) {
 
 std::span<const CaptionRow> CaptionTable() { return kRows; }
 
-const MemberCaptionRow* MemberCaptions(int connectionType, bool english) {
-    if (connectionType < 1 || connectionType > 5) return nullptr;
-    return &kMembers[connectionType - 1][english ? 0 : 1];
+void SetMemberCaptions(int connectionType, bool english, const CaptionSetter& set) {
+    if (connectionType < 1 || connectionType > 5) return;
+    const MemberCaptionRow& m = kMembers[connectionType - 1][english ? 0 : 1];
+    set(W::Main, "Fra_snitt_1", m.snitt1);
+    set(W::Main, "Fra_dim_1", m.snitt1);
+    set(W::Main, "Fra_snitt_2", m.snitt2);
+    set(W::Main, "Fra_dim_2", m.snitt2);
+    set(W::Main, "Fra_b1_h1", m.b1h1);
+    set(W::Main, "Fra_b2_h2", m.b2h2);
 }
 
 void SetCaptionsEng(GlobalParameter& g, const CaptionSetter& set) { SetCaptions(g, set, true); }

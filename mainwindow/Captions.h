@@ -19,21 +19,16 @@ struct CaptionRow {
     std::string_view norwegian;
 };
 
-// The rows in the order the tables set them; the member captions come from MemberCaptions.
+// The rows in the order the tables set them; the member captions come from SetMemberCaptions.
 std::span<const CaptionRow> CaptionTable();
-
-struct MemberCaptionRow {
-    std::string_view snitt1; // Fra_snitt_1 and Fra_dim_1
-    std::string_view snitt2; // Fra_snitt_2 and Fra_dim_2
-    std::string_view b1h1;   // Fra_b1_h1
-    std::string_view b2h2;   // Fra_b2_h2
-};
-
-// The member captions of a connection type 1..5 in a language; nothing for another type.
-const MemberCaptionRow* MemberCaptions(int connectionType, bool english);
 
 // Sets a caption of a control of a window; the window decides what a control is.
 using CaptionSetter = std::function<void(CaptionWindow, std::string_view control, std::string_view text)>;
+
+// The six member captions of the main window (Fra_snitt_1, Fra_dim_1, Fra_snitt_2, Fra_dim_2,
+// Fra_b1_h1, Fra_b2_h2) for a connection type 1..5 in a language, through `set`; nothing for
+// another type.
+void SetMemberCaptions(int connectionType, bool english, const CaptionSetter& set);
 
 // SetCaptionsEng and SetCaptionsNor: the captions through `set`, then LoadDurationText and the
 // About texts into the state.

@@ -36,6 +36,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace varnok {
 
@@ -288,7 +289,6 @@ void frmMain::Activate() {
     }
 }
 
-// The inputs' own controls, as the start values (or an opened project) left the state.
 // The inputs' own controls, as the start values or an opened project left the state; the lists'
 // entries come from WritefrmCboBulldog, WritefrmCboMatProf and WritefrmInput2.
 void frmMain::ApplyInputsToControls() {
@@ -440,8 +440,7 @@ void frmMain::mnuprint_Click() {
         return;
     }
     try {
-        PrintReport(*printer, g_, platform_.clock, decimalSeparator_);
-        printer->EndDoc(); // the report has ended the document: this finds nothing open
+        PrintReport(*printer, g_, platform_.clock, decimalSeparator_); // ends the document itself
     } catch (const std::exception&) {
         // A printer failure, or any other one while the pages are drawn: nothing of the report
         // reaches the printer, and the window stays as it was.
@@ -525,19 +524,15 @@ void frmMain::ApplyLayout() {
 }
 
 void frmMain::SetCaptionsEng() {
-    varnok::SetCaptionsEng(g_, [this](CaptionWindow w, std::string_view c, std::string_view t) {
-        ApplyCaption(static_cast<int>(w), c, t);
-    });
+    varnok::SetCaptionsEng(g_, std::bind_front(&frmMain::ApplyCaption, this));
 }
 
 void frmMain::SetCaptionsNor() {
-    varnok::SetCaptionsNor(g_, [this](CaptionWindow w, std::string_view c, std::string_view t) {
-        ApplyCaption(static_cast<int>(w), c, t);
-    });
+    varnok::SetCaptionsNor(g_, std::bind_front(&frmMain::ApplyCaption, this));
 }
 
-void frmMain::ApplyCaption(int window, std::string_view name, std::string_view text) {
-    if (static_cast<CaptionWindow>(window) == CaptionWindow::ClassChoice) {
+void frmMain::ApplyCaption(CaptionWindow window, std::string_view name, std::string_view text) {
+    if (window == CaptionWindow::ClassChoice) {
         ClassWindow().SetCaption(name, text);
         return;
     }

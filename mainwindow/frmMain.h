@@ -35,6 +35,7 @@ class InputBoxes;
 struct FigureKey;
 class Frm_tarvik_fak_klass;
 enum class ExplanationForm : int;
+enum class CaptionWindow;
 
 // A result label's text, weight and colour.
 void ShowResultLabel(QLabel* label, const ResultLabel& result);
@@ -140,7 +141,7 @@ private:
     void ApplyLayout();
     void ApplyInputsToControls();
     void ApplyPresentation(const MainWindowPresentation& p);
-    void ApplyCaption(int window, std::string_view control, std::string_view text);
+    void ApplyCaption(CaptionWindow window, std::string_view control, std::string_view text);
     void UpdateCaption();
     void ShowAbout();
     void ShowFigures(const MainWindowPresentation& p);

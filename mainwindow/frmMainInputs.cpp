@@ -28,6 +28,7 @@
 #include <QRadioButton>
 
 #include <cmath>
+#include <functional>
 
 namespace varnok {
 
@@ -203,14 +204,8 @@ void frmMain::Cmd_type_Click(int index) {
 }
 
 void frmMain::SetMemberCaptions() {
-    const MemberCaptionRow* m = MemberCaptions(g_.ConnectionType, g_.LanguageCode == "Eng");
-    if (!m) return;
-    frame("Fra_snitt_1")->setTitle(FromUtf8(m->snitt1));
-    frame("Fra_dim_1")->setTitle(FromUtf8(m->snitt1));
-    frame("Fra_snitt_2")->setTitle(FromUtf8(m->snitt2));
-    frame("Fra_dim_2")->setTitle(FromUtf8(m->snitt2));
-    frame("Fra_b1_h1")->setTitle(FromUtf8(m->b1h1));
-    frame("Fra_b2_h2")->setTitle(FromUtf8(m->b2h2));
+    varnok::SetMemberCaptions(g_.ConnectionType, g_.LanguageCode == "Eng",
+                              std::bind_front(&frmMain::ApplyCaption, this));
 }
 
 // A list's choice into its index of the state; a new bolt or count starts from 5 d again.

@@ -7,31 +7,19 @@
 
 #include "DrawingSurface.h"
 #include "Picture.h"
-#include "SurfaceState.h"
+#include "QtSurface.h"
 
-#include <QColor>
-#include <QFont>
 #include <QFrame>
-#include <QPointF>
-#include <QRectF>
-#include <QString>
 
-#include <variant>
 #include <vector>
 
 namespace varnok {
 
-class PictureBox : public QFrame, public SurfaceState<DrawingSurface> {
+class PictureBox : public QFrame, public QtSurface<DrawingSurface> {
     Q_OBJECT
 public:
     explicit PictureBox(QWidget* parent = nullptr);
 
-    void Print(std::string_view text) override;
-    float TextWidth(std::string_view text) const override;
-    float TextHeight(std::string_view text) const override;
-    using SurfaceState::Line;
-    void Line(float x1, float y1, float x2, float y2, Colour colour) override;
-    void PaintPicture(const Picture& picture, float x, float y, float width, float height) override;
     void Cls() override;
 
     // The background picture; an empty picture removes it.
@@ -54,30 +42,13 @@ protected:
     double DeviceWidth() const override;
     double DeviceHeight() const override;
 
+    const QPaintDevice& Device() const override { return *this; }
+    void Keep(KeptDrawing drawing) override;
+
 private:
-    // Positions are fractions of the drawing area (0..1 from the top-left corner), so the
-    // drawing follows the box when it is resized; font sizes and line widths stay as given.
-    struct TextOp {
-        QPointF at;
-        QString text;
-        QFont font;
-        QColor colour;
-    };
-    struct LineOp {
-        QPointF from, to;
-        QColor colour;
-        int width;
-    };
-    struct PictureOp {
-        QRectF rect;
-        Picture picture;
-    };
-    using Op = std::variant<TextOp, LineOp, PictureOp>;
-
-    QFont CurrentFont() const;
-    QPointF ToFraction(float x, float y) const;
-
-    std::vector<Op> drawn_;
+    // Kept in fractions of the drawing area, so that the drawing follows the box when it is
+    // resized.
+    std::vector<KeptDrawing> drawn_;
     Picture background_;
     Colour backColor_ = kWhite;
 };

@@ -1,16 +1,10 @@
 #include "PrinterSurface.h"
 
-#include "Fonts.h"
-#include "Picture.h"
-#include "QtColour.h"
 #include "Text.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QFontMetricsF>
-#include <QLineF>
 #include <QPainter>
-#include <QPen>
 #include <QPrinter>
 #include <QTemporaryFile>
 
@@ -85,67 +79,21 @@ QRectF PrinterSurface::PrintableArea() const {
     return QRectF(0, 0, page.width(), page.height());
 }
 
-void PrinterSurface::Draw(Drawing drawing) {
-    if (pages_.empty()) {
-        // A new document: its own failure state and page count.
-        pages_.emplace_back();
-        pageCount_ = 1;
-        failed_ = false;
-    }
+const QPaintDevice& PrinterSurface::Device() const {
+    return printer_;
+}
+
+void PrinterSurface::BeginDocument() {
+    if (!pages_.empty()) return;
+    // A new document: its own failure state and page count.
+    pages_.emplace_back();
+    pageCount_ = 1;
+    failed_ = false;
+}
+
+void PrinterSurface::Keep(KeptDrawing drawing) {
+    BeginDocument();
     pages_.back().push_back(std::move(drawing));
-}
-
-QFont PrinterSurface::CurrentFont() const {
-    // Font sizes are points on paper: resolve them against the printer's resolution.
-    return QFont(MakeFont(FontName(), FontSize(), FontBold(), FontItalic()), &printer_);
-}
-
-void PrinterSurface::Print(std::string_view text) {
-    const QFont font = CurrentFont();
-    const QFontMetricsF metrics(font, &printer_);
-    const QString shown = ShownText(text, FontName());
-    if (!shown.isEmpty()) {
-        const QPointF at(DeviceX(CurrentX()), DeviceY(CurrentY()) + metrics.ascent());
-        const QColor colour = ToQColor(ForeColor());
-        Draw([font, colour, at, shown](QPainter& p) {
-            p.setFont(font);
-            p.setPen(colour);
-            p.drawText(at, shown);
-        });
-    }
-    AdvanceLine(metrics.height());
-}
-
-float PrinterSurface::TextWidth(std::string_view text) const {
-    const QFontMetricsF metrics(CurrentFont(), &printer_);
-    return static_cast<float>(std::abs(UserDX(metrics.horizontalAdvance(ShownText(text, FontName())))));
-}
-
-float PrinterSurface::TextHeight(std::string_view) const {
-    const QFontMetricsF metrics(CurrentFont(), &printer_);
-    return static_cast<float>(std::abs(UserDY(metrics.height())));
-}
-
-void PrinterSurface::Line(float x1, float y1, float x2, float y2, Colour colour) {
-    QPen pen(ToQColor(colour));
-    pen.setWidth(DrawWidth() > 0 ? DrawWidth() : 1);
-    pen.setCapStyle(Qt::RoundCap);
-    const QLineF line(QPointF(DeviceX(x1), DeviceY(y1)), QPointF(DeviceX(x2), DeviceY(y2)));
-    Draw([pen, line](QPainter& p) {
-        p.setPen(pen);
-        p.drawLine(line);
-    });
-    SetCurrentX(x2);
-    SetCurrentY(y2);
-}
-
-void PrinterSurface::PaintPicture(const Picture& picture, float x, float y, float width, float height) {
-    if (picture.IsEmpty()) return;
-    // Normalised, so that a negative height (a y-up frame) still paints the picture upright.
-    const QRectF target =
-        QRectF(QPointF(DeviceX(x), DeviceY(y)), QPointF(DeviceX(x + width), DeviceY(y + height)))
-            .normalized();
-    Draw([picture, target](QPainter& p) { picture.Render(p, target); });
 }
 
 void PrinterSurface::Cls() {
@@ -153,7 +101,7 @@ void PrinterSurface::Cls() {
 }
 
 void PrinterSurface::NewPage() {
-    if (pages_.empty()) Draw([](QPainter&) {}); // a page break begins the document too
+    BeginDocument(); // a page break begins the document too
     pages_.emplace_back();
     ++pageCount_;
 }
@@ -186,8 +134,7 @@ void PrinterSurface::HandOver() {
                 injected_.Check(PageOperation::NewPage);
                 if (!printer_.newPage()) throw PrintError("the printer did not begin a new page");
             }
-            for (const Drawing& drawing : pages_[page])
-                drawing(painter);
+            PaintKept(painter, PrintableArea(), pages_[page], printer_);
         }
         injected_.Check(PageOperation::EndDoc);
     } catch (...) {

@@ -14,23 +14,20 @@
 
 #include "DrawingSurface.h"
 #include "PrintError.h"
-#include "SurfaceState.h"
+#include "QtSurface.h"
 
-#include <QFont>
 #include <QPointF>
 #include <QRectF>
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
-class QPainter;
 class QPrinter;
 
 namespace varnok {
 
-class PrinterSurface : public SurfaceState<PageSurface> {
+class PrinterSurface : public QtSurface<PageSurface> {
 public:
     explicit PrinterSurface(QPrinter& printer);               // the caller keeps the printer
     explicit PrinterSurface(std::unique_ptr<QPrinter> owned); // the surface keeps it
@@ -38,12 +35,6 @@ public:
     PrinterSurface(const PrinterSurface&) = delete;
     PrinterSurface& operator=(const PrinterSurface&) = delete;
 
-    void Print(std::string_view text) override;
-    float TextWidth(std::string_view text) const override;
-    float TextHeight(std::string_view text) const override;
-    using SurfaceState::Line;
-    void Line(float x1, float y1, float x2, float y2, Colour colour) override;
-    void PaintPicture(const Picture& picture, float x, float y, float width, float height) override;
     // Paper cannot be cleared: only the current position goes back to (0, 0).
     void Cls() override;
 
@@ -68,20 +59,19 @@ public:
 protected:
     double DeviceWidth() const override { return PrintableArea().width(); }
     double DeviceHeight() const override { return PrintableArea().height(); }
+    const QPaintDevice& Device() const override;
+    // Keeps one drawing of the current page, beginning the document when none is open.
+    void Keep(KeptDrawing drawing) override;
 
 private:
-    using Drawing = std::function<void(QPainter&)>;
-
-    QFont CurrentFont() const;
-    // Keeps one drawing of the current page, beginning the document when none is open.
-    void Draw(Drawing drawing);
+    void BeginDocument();
     // Draws the kept pages on the printer and finishes the job; throws PrintError when the
     // printer refuses or fails, after dropping what it had begun.
     void HandOver();
 
     std::unique_ptr<QPrinter> owned_;
     QPrinter& printer_;
-    std::vector<std::vector<Drawing>> pages_; // of the open document
+    std::vector<std::vector<KeptDrawing>> pages_; // of the open document
     int pageCount_ = 0;
     bool failed_ = false;
     InjectedPrintFailure injected_;

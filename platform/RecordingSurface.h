@@ -73,8 +73,6 @@ public:
     void Abort() override;
     bool Failed() const override { return failFlag_; }
 
-    // Makes Failed() report a printer failure, for the failure paths of the print command.
-    void SetFailed(bool failed) { failFlag_ = failed; }
     // Makes the recorded printer fail at the chosen operation (or never, with nothing): the
     // first drawing of a document, a NewPage or the EndDoc of an open document throws
     // PrintError there and leaves the document open for the caller to abort.

@@ -144,7 +144,11 @@ TEST(RecordingSurface, ClsClearsTheRecordAndPagesAreCounted) {
     EXPECT_EQ(s.EndedDocuments(), 1);
     EXPECT_FALSE(s.DocumentOpen());
     EXPECT_FALSE(s.Failed());
-    s.SetFailed(true);
+    s.FailAt(PageOperation::FirstPage); // a printer that fails on the next document
+    try {
+        PrintAt(s, 16, 289.8f, "Varnok");
+    } catch (const PrintError&) {
+    }
     EXPECT_TRUE(s.Failed());
 }
 

@@ -47,10 +47,6 @@ struct PatternFrame {
     double arrowFar = 0;
 };
 
-Band MakeBand(Vec origin, double angleDeg, double width, double s0, EndKind e0, double s1, EndKind e1) {
-    return Band{origin, FromAngle(angleDeg), width, s0, s1, e0, e1};
-}
-
 // Type 1, truss heel: the top chord (member 1) rises to the right in front of the bottom chord
 // (member 2) and ends below it; the bottom chord ends on the left.
 PatternFrame Type1Frame() {

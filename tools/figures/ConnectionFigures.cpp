@@ -29,10 +29,6 @@ struct TypeDrawing {
     bool section1Flat = false;
 };
 
-Band MakeBand(Vec origin, double angleDeg, double width, double s0, EndKind e0, double s1, EndKind e1) {
-    return Band{origin, FromAngle(angleDeg), width, s0, s1, e0, e1};
-}
-
 TypeDrawing Type1() {
     TypeDrawing d;
     const Vec c{56, 52};

@@ -44,6 +44,12 @@ struct Band {
     Band MirroredY(double axisY) const;
 };
 
+// A band whose axis leaves `origin` at `angleDeg` degrees counter-clockwise from the x axis.
+inline Band MakeBand(Vec origin, double angleDeg, double width, double s0, EndKind e0, double s1,
+                     EndKind e1) {
+    return Band{origin, FromAngle(angleDeg), width, s0, s1, e0, e1};
+}
+
 // Two members, the one behind first; the edges of the member behind that lie under the front
 // member are drawn dashed across it.
 void DrawMembers(SvgCanvas& c, const Band& back, std::string_view backFill, const Band& front,
