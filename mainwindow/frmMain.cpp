@@ -440,7 +440,10 @@ void frmMain::mnuprint_Click() {
         return;
     }
     try {
-        PrintReport(*printer, g_, platform_.clock, decimalSeparator_); // ends the document itself
+        PrintReport(*printer, g_, platform_.clock, decimalSeparator_);
+        // The command ends the job once more, as a printer that left it open would need; the
+        // report has ended it already, so this finds nothing open and prints nothing.
+        printer->EndDoc();
     } catch (const std::exception&) {
         // A printer failure, or any other one while the pages are drawn: nothing of the report
         // reaches the printer, and the window stays as it was.
