@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <fstream>
 #include <memory>
 #include <system_error>
 
@@ -350,44 +349,15 @@ ProjectReadResult OpenProject(GlobalParameter& g, const fs::path& path) {
         if (!folder.empty() && !fs::is_directory(folder, ec)) return ProjectReadResult::PathNotFound;
         return ProjectReadResult::FileNotFound;
     }
-    if (fs::is_directory(status)) return ProjectReadResult::ReadFailed;
-
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return ProjectReadResult::ReadFailed;
-    std::vector<unsigned char> bytes;
-    std::vector<char> chunk(1 << 16);
-    while (bytes.size() < kProjectFileMaxSize) {
-        const std::size_t want = std::min(chunk.size(), kProjectFileMaxSize - bytes.size());
-        in.read(chunk.data(), static_cast<std::streamsize>(want));
-        bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + in.gcount());
-        if (!in) break;
-    }
-    if (in.bad()) return ProjectReadResult::ReadFailed;
-    return OpenProjectFromBytes(g, bytes);
+    std::string bytes; // a folder of that name reads as a failed read
+    if (!ReadFileBytes(path, bytes, kProjectFileMaxSize)) return ProjectReadResult::ReadFailed;
+    return OpenProjectFromBytes(
+        g, std::span(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()));
 }
 
 bool SaveProject(const GlobalParameter& g, const InputRecord& record, const fs::path& path) {
     const std::vector<unsigned char> bytes = SerializeProject(g, record);
-    fs::path temporary = path;
-    temporary += ".tmp";
-
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) return false; // nothing of ours to remove: the name may be someone else's folder
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    out.close();
-    std::error_code ec;
-    if (!out) {
-        fs::remove(temporary, ec);
-        return false;
-    }
-    fs::rename(temporary, path, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        return false;
-    }
-    return true;
+    return ReplaceFile(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 } // namespace varnok
