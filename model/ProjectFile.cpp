@@ -58,8 +58,9 @@ private:
     std::vector<unsigned char> out_;
 };
 
-// Reads fields in turn; the first field that would run past the end marks the whole read as
-// failed, and every later field is then skipped.
+// Reads fields in turn; the first field that would run past the end, or a float that is not
+// finite (no float of a file of this program is), marks the whole read as failed, and every
+// later field is then skipped.
 class Reader {
 public:
     explicit Reader(std::span<const unsigned char> bytes) : bytes_(bytes) {}
@@ -74,6 +75,7 @@ public:
             const std::uint32_t u = std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) |
                                     (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[3]) << 24);
             value = std::bit_cast<float>(u);
+            if (!std::isfinite(value)) failed_ = true;
         }
     }
     void Text(std::string& text) {
@@ -223,31 +225,14 @@ constexpr Flag InputRecord::*kRecordFlags[] = {
     &InputRecord::Member2Single, &InputRecord::ManualHeOn,
 };
 
-constexpr float InputRecord::*kRecordFloats[] = {
-    &InputRecord::b1,    &InputRecord::h1,    &InputRecord::b2,       &InputRecord::h2,
-    &InputRecord::LoadP, &InputRecord::Alpha, &InputRecord::ManualHe,
-};
-
 bool InRange(int value, int first, int last) {
     return value >= first && value <= last;
 }
 bool IsFlag(Flag f) {
     return f == kTrue || f == kFalse;
 }
-bool Finite(float f) {
-    return std::isfinite(f);
-}
-
+// The values of a file that read whole; every float of it is finite already (Reader::Float).
 bool HasValidValues(const ProjectContents& c) {
-    const SetupRecord& s = c.Setup;
-    if (!Finite(s.gam_timb) || !Finite(s.gam_lam) || !Finite(s.gam_kerto) || !Finite(s.gam_k_bjelke))
-        return false;
-    for (const MaterialRecord& m : c.MaterialTable)
-        for (float f : {m.fmk, m.fc0k, m.fc90k, m.fvk, m.E0_mean, m.E0_05, m.G, m.dens, m.s_fac})
-            if (!Finite(f)) return false;
-    for (const ProfileRecord& p : c.ProfileTable)
-        if (!Finite(p.b) || !Finite(p.h)) return false;
-
     // Selections and last rows index the tables directly.
     if (!InRange(c.MaterialIndex, 0, kMaterialTableLast) || !InRange(c.MaterialLast, 0, kMaterialTableLast))
         return false;
@@ -259,8 +244,6 @@ bool HasValidValues(const ProjectContents& c) {
         if (!InRange(r.*range.field, range.first, range.last)) return false;
     for (auto flag : kRecordFlags)
         if (!IsFlag(r.*flag)) return false;
-    for (auto value : kRecordFloats)
-        if (!Finite(r.*value)) return false;
     if (!(r.ArrangementLetter == "a") && !(r.ArrangementLetter == "b")) return false;
 
     // Each member is single or doubled, and only one can be doubled: any other combination would
