@@ -198,7 +198,6 @@ RunResult Run(GlobalParameter& g) {
     g.ArrangementLabel = layout.label;
     r.lastStep = kStepLayoutLabel;
 
-    g.RowAlongGrain = kFalse;
     GetRowParametersOfLayout(g, r.layoutIndex, g.a1_nef, g.Rows, g.BoltsPerRow, g.RowAlongGrain);
     r.lastStep = kStepRowData;
 
