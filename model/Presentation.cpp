@@ -1,5 +1,6 @@
 #include "Presentation.h"
 
+#include "Capacity.h"
 #include "EffectiveSplitting.h"
 #include "Format.h"
 #include "Layouts.h"
@@ -90,7 +91,7 @@ MainWindowPresentation PresentMainWindow(const GlobalParameter& g, const RunResu
     const int layout = LayoutOfPattern(g, g.ConnectionType, bolts);
     p.spacingChoiceVisible = LayoutHasRowAlongGrain(layout);
     p.Txt_alp_enabled = g.ConnectionType >= 1 && g.ConnectionType <= 3;
-    p.Comb_bulldog_colour = g.ConnectorBoltMismatch == kTrue ? kColourGreen : kColourWhite;
+    p.Comb_bulldog_colour = ConnectorListColour(g);
 
     if (connectors && reached(kStepConnectorCapacity)) p.Lbl_bulldog2 = mask(g.Fv_Rk_connector, "0.00 ");
     p.connectionFigureUpdated = reached(kStepConnectionCode);
