@@ -1,10 +1,10 @@
 // Benchmarks of the model, built with the project but not run by ./test:
 //   build/bin/varnok_bench
 #include "Model.h"
+#include "StartedState.h"
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -13,13 +13,7 @@ namespace {
 using namespace varnok;
 
 std::unique_ptr<GlobalParameter> StartedConnection() {
-    auto g = std::make_unique<GlobalParameter>();
-    const std::filesystem::path data = VARNOK_DATA_DIR;
-    ReadSetupFile(*g, data);
-    CopySetupRecordToWorking(*g);
-    ReadMaterialTable(*g, data);
-    ReadProfileTable(*g, data);
-    SetStartValues(*g);
+    auto g = test::StartedState();
     // Sizes that fit every bolt pattern, so that every run goes through all 24 steps.
     g->StandardSections = kFalse;
     g->b1 = 48;

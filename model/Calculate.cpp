@@ -174,7 +174,7 @@ RunResult Run(GlobalParameter& g) {
     SetArrangementHasVariants(g);
     const int codeType = ConnectionTypeOfCode(g.ConnectionCode);
     if (codeType == 0 || codeType != g.ConnectionType) return stop(NotValidCause::Arrangement);
-    r.layoutIndex = CurrentLayoutIndex(g);
+    r.layoutIndex = LayoutOfPattern(g, codeType, g.NumberOfBolts);
     if (r.layoutIndex < 0) return stop(NotValidCause::Arrangement);
     r.lastStep = kStepConnectionCode;
 
@@ -198,7 +198,6 @@ RunResult Run(GlobalParameter& g) {
     g.ArrangementLabel = layout.label;
     r.lastStep = kStepLayoutLabel;
 
-    g.RowAlongGrain = kFalse;
     GetRowParametersOfLayout(g, r.layoutIndex, g.a1_nef, g.Rows, g.BoltsPerRow, g.RowAlongGrain);
     r.lastStep = kStepRowData;
 
@@ -242,9 +241,12 @@ RunResult Run(GlobalParameter& g) {
 
 } // namespace
 
+int LayoutOfPattern(const GlobalParameter& g, int type, int bolts) {
+    return FindLayout(type, bolts, g.ArrangementLetter == "b" ? "b" : "a");
+}
+
 int CurrentLayoutIndex(const GlobalParameter& g) {
-    const std::string_view letter = g.ArrangementLetter == "b" ? "b" : "a";
-    return FindLayout(ConnectionTypeOfCode(g.ConnectionCode), g.NumberOfBolts, letter);
+    return LayoutOfPattern(g, ConnectionTypeOfCode(g.ConnectionCode), g.NumberOfBolts);
 }
 
 bool AllStoredValuesFinite(const GlobalParameter& g) {

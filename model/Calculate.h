@@ -78,8 +78,12 @@ enum CalculationStep : int {
 // steps it did not reach empty (0). However it ends, every value it stores is finite.
 RunResult CalculateConnection(GlobalParameter& g);
 
-// The layout of the current type, number of bolts and letter ("b" chooses the b pattern, any
-// other letter the a pattern, as the bolt-pattern figures do); -1 when there is none.
+// The layout of connection type `type` with `bolts` bolts in the pattern of ArrangementLetter
+// ("b" chooses the b pattern, any other letter the a pattern, as the bolt-pattern figures do);
+// -1 when there is none.
+int LayoutOfPattern(const GlobalParameter& g, int type, int bolts);
+
+// LayoutOfPattern of the current connection code's type and number of bolts.
 int CurrentLayoutIndex(const GlobalParameter& g);
 
 // True when every stored measure and result of the state is a finite number.

@@ -65,18 +65,6 @@ std::int16_t ReadTableRows(const std::vector<std::string>& lines, int lastIndex,
     return static_cast<std::int16_t>(i - 1);
 }
 
-bool WriteAll(const std::filesystem::path& file, const std::string& bytes) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    return static_cast<bool>(out);
-}
-
-} // namespace
-
-namespace {
-
 // ParseNumber's reading, telling "no number" (nullopt) apart from a number; a number beyond the
 // float range gives an infinity.
 std::optional<float> ParseLeadingNumber(std::string& s) {
@@ -170,17 +158,53 @@ std::string LocaleNumberToText(float value, char decimalSeparator) {
     return text;
 }
 
-bool ReadTextLines(const std::filesystem::path& file, std::vector<std::string>& lines) {
-    lines.clear();
+bool ReadFileBytes(const std::filesystem::path& file, std::string& bytes, std::size_t maxBytes) {
+    bytes.clear();
     std::ifstream in(file, std::ios::binary);
     if (!in) return false;
     // Read through the stream, not its buffer: a folder opens, and its first read fails. The
-    // stream turns such a failure into badbit, where the buffer alone would throw out of start-up.
+    // stream turns such a failure into badbit, where the buffer alone would throw.
+    std::vector<char> chunk(1 << 16);
+    while (bytes.size() < maxBytes) {
+        const std::size_t want = std::min(chunk.size(), maxBytes - bytes.size());
+        in.read(chunk.data(), static_cast<std::streamsize>(want));
+        bytes.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+        if (!in) break;
+    }
+    if (in.bad()) { // a read that failed part-way counts as no file at all
+        bytes.clear();
+        return false;
+    }
+    return true;
+}
+
+bool ReplaceFile(const std::filesystem::path& file, std::string_view bytes) {
+    std::filesystem::path temporary = file;
+    temporary += ".tmp";
+    std::error_code ignored;
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (!out) return false; // nothing of ours to remove: the name may be someone else's folder
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.close();
+        if (!out) {
+            std::filesystem::remove(temporary, ignored);
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(temporary, file, ec);
+    if (ec) {
+        std::filesystem::remove(temporary, ignored);
+        return false;
+    }
+    return true;
+}
+
+bool ReadTextLines(const std::filesystem::path& file, std::vector<std::string>& lines) {
+    lines.clear();
     std::string bytes;
-    char chunk[1 << 14];
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
-        bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
-    if (in.bad()) return false; // a read that failed part-way counts as no file at all
+    if (!ReadFileBytes(file, bytes)) return false;
     std::size_t start = 0;
     while (start < bytes.size()) {
         std::size_t end = bytes.find('\n', start);
@@ -286,23 +310,7 @@ bool WriteSetupFile(const GlobalParameter& g, const std::filesystem::path& progr
         factors += LocaleNumberToText(f, decimalSeparator) + ";";
     line(factors);
 
-    // Write beside the target and rename, so that a failed write never leaves a cut-off file.
-    const std::filesystem::path target = programFolder / kSetupFileName;
-    std::filesystem::path temporary = target;
-    temporary += ".tmp";
-    if (!WriteAll(temporary, text)) {
-        // Only a half-written file of ours is removed, never something else of that name.
-        std::error_code ignored;
-        if (std::filesystem::is_regular_file(temporary, ignored)) std::filesystem::remove(temporary, ignored);
-        return false;
-    }
-    std::error_code ec;
-    std::filesystem::rename(temporary, target, ec);
-    if (ec) {
-        std::filesystem::remove(temporary, ec);
-        return false;
-    }
-    return true;
+    return ReplaceFile(programFolder / kSetupFileName, text);
 }
 
 void CopySetupRecordToWorking(GlobalParameter& g) {

@@ -5,7 +5,9 @@
 
 #include "GlobalParameter.h"
 
+#include <cstddef>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,5 +62,17 @@ void CopyWorkingToSetupRecord(GlobalParameter& g);
 // end does not make an extra empty line. False, with no lines, when the file cannot be read
 // whole. Never throws.
 bool ReadTextLines(const std::filesystem::path& file, std::vector<std::string>& lines);
+
+// The bytes of a file, at most `maxBytes` of them, for every reader of the program's files.
+// False, with no bytes, when the file cannot be opened, is a folder or fails part-way. Never
+// throws.
+bool ReadFileBytes(const std::filesystem::path& file, std::string& bytes,
+                   std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
+
+// Writes `bytes` to "<file>.tmp" beside the target and renames it over the target once it is
+// complete, so that a failed write leaves the old file (or none) in place, never a cut-off one.
+// Only a temporary file this call opened is removed again, never something else of that name.
+// False on failure.
+bool ReplaceFile(const std::filesystem::path& file, std::string_view bytes);
 
 } // namespace varnok

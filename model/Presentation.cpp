@@ -1,5 +1,6 @@
 #include "Presentation.h"
 
+#include "Capacity.h"
 #include "EffectiveSplitting.h"
 #include "Format.h"
 #include "Layouts.h"
@@ -87,10 +88,10 @@ MainWindowPresentation PresentMainWindow(const GlobalParameter& g, const RunResu
     p.connectorControlsVisible = connectors;
     p.Lbl_tot_eff_bulldog_visible = connectors;
     p.Comb_bolt_avstand_index = g.SpacingIndex;
-    const int layout = FindLayout(g.ConnectionType, bolts, g.ArrangementLetter == "b" ? "b" : "a");
+    const int layout = LayoutOfPattern(g, g.ConnectionType, bolts);
     p.spacingChoiceVisible = LayoutHasRowAlongGrain(layout);
     p.Txt_alp_enabled = g.ConnectionType >= 1 && g.ConnectionType <= 3;
-    p.Comb_bulldog_colour = g.ConnectorBoltMismatch == kTrue ? kColourGreen : kColourWhite;
+    p.Comb_bulldog_colour = ConnectorListColour(g);
 
     if (connectors && reached(kStepConnectorCapacity)) p.Lbl_bulldog2 = mask(g.Fv_Rk_connector, "0.00 ");
     p.connectionFigureUpdated = reached(kStepConnectionCode);

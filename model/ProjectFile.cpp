@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <fstream>
 #include <memory>
 #include <system_error>
 
@@ -59,8 +58,9 @@ private:
     std::vector<unsigned char> out_;
 };
 
-// Reads fields in turn; the first field that would run past the end marks the whole read as
-// failed, and every later field is then skipped.
+// Reads fields in turn; the first field that would run past the end, or a float that is not
+// finite (no float of a file of this program is), marks the whole read as failed, and every
+// later field is then skipped.
 class Reader {
 public:
     explicit Reader(std::span<const unsigned char> bytes) : bytes_(bytes) {}
@@ -75,6 +75,7 @@ public:
             const std::uint32_t u = std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) |
                                     (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[3]) << 24);
             value = std::bit_cast<float>(u);
+            if (!std::isfinite(value)) failed_ = true;
         }
     }
     void Text(std::string& text) {
@@ -224,31 +225,14 @@ constexpr Flag InputRecord::*kRecordFlags[] = {
     &InputRecord::Member2Single, &InputRecord::ManualHeOn,
 };
 
-constexpr float InputRecord::*kRecordFloats[] = {
-    &InputRecord::b1,    &InputRecord::h1,    &InputRecord::b2,       &InputRecord::h2,
-    &InputRecord::LoadP, &InputRecord::Alpha, &InputRecord::ManualHe,
-};
-
 bool InRange(int value, int first, int last) {
     return value >= first && value <= last;
 }
 bool IsFlag(Flag f) {
     return f == kTrue || f == kFalse;
 }
-bool Finite(float f) {
-    return std::isfinite(f);
-}
-
+// The values of a file that read whole; every float of it is finite already (Reader::Float).
 bool HasValidValues(const ProjectContents& c) {
-    const SetupRecord& s = c.Setup;
-    if (!Finite(s.gam_timb) || !Finite(s.gam_lam) || !Finite(s.gam_kerto) || !Finite(s.gam_k_bjelke))
-        return false;
-    for (const MaterialRecord& m : c.MaterialTable)
-        for (float f : {m.fmk, m.fc0k, m.fc90k, m.fvk, m.E0_mean, m.E0_05, m.G, m.dens, m.s_fac})
-            if (!Finite(f)) return false;
-    for (const ProfileRecord& p : c.ProfileTable)
-        if (!Finite(p.b) || !Finite(p.h)) return false;
-
     // Selections and last rows index the tables directly.
     if (!InRange(c.MaterialIndex, 0, kMaterialTableLast) || !InRange(c.MaterialLast, 0, kMaterialTableLast))
         return false;
@@ -260,8 +244,6 @@ bool HasValidValues(const ProjectContents& c) {
         if (!InRange(r.*range.field, range.first, range.last)) return false;
     for (auto flag : kRecordFlags)
         if (!IsFlag(r.*flag)) return false;
-    for (auto value : kRecordFloats)
-        if (!Finite(r.*value)) return false;
     if (!(r.ArrangementLetter == "a") && !(r.ArrangementLetter == "b")) return false;
 
     // Each member is single or doubled, and only one can be doubled: any other combination would
@@ -350,44 +332,15 @@ ProjectReadResult OpenProject(GlobalParameter& g, const fs::path& path) {
         if (!folder.empty() && !fs::is_directory(folder, ec)) return ProjectReadResult::PathNotFound;
         return ProjectReadResult::FileNotFound;
     }
-    if (fs::is_directory(status)) return ProjectReadResult::ReadFailed;
-
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return ProjectReadResult::ReadFailed;
-    std::vector<unsigned char> bytes;
-    std::vector<char> chunk(1 << 16);
-    while (bytes.size() < kProjectFileMaxSize) {
-        const std::size_t want = std::min(chunk.size(), kProjectFileMaxSize - bytes.size());
-        in.read(chunk.data(), static_cast<std::streamsize>(want));
-        bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + in.gcount());
-        if (!in) break;
-    }
-    if (in.bad()) return ProjectReadResult::ReadFailed;
-    return OpenProjectFromBytes(g, bytes);
+    std::string bytes; // a folder of that name reads as a failed read
+    if (!ReadFileBytes(path, bytes, kProjectFileMaxSize)) return ProjectReadResult::ReadFailed;
+    return OpenProjectFromBytes(
+        g, std::span(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()));
 }
 
 bool SaveProject(const GlobalParameter& g, const InputRecord& record, const fs::path& path) {
     const std::vector<unsigned char> bytes = SerializeProject(g, record);
-    fs::path temporary = path;
-    temporary += ".tmp";
-
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) return false; // nothing of ours to remove: the name may be someone else's folder
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    out.close();
-    std::error_code ec;
-    if (!out) {
-        fs::remove(temporary, ec);
-        return false;
-    }
-    fs::rename(temporary, path, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        return false;
-    }
-    return true;
+    return ReplaceFile(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 } // namespace varnok

@@ -5,24 +5,7 @@
 namespace varnok {
 
 void ClearSpacingData(GlobalParameter& g) {
-    SpacingDataSet& s = g.Spacing;
-    for (int k = 1; k <= 6; ++k) {
-        s.SpacingNameA[k] = {};
-        s.SpacingValueA[k] = 0;
-        s.SpacingFormulaA[k] = {};
-        s.ConnectorSpacingFormulaA[k] = {};
-        s.ConnectorSpacingValueA[k] = 0;
-    }
-    for (int k = 1; k <= 6; ++k) {
-        s.SpacingNameB[k] = {};
-        s.SpacingValueB[k] = 0;
-        s.SpacingFormulaB[k] = {};
-        s.ConnectorSpacingFormulaB[k] = {};
-        s.ConnectorSpacingValueB[k] = 0;
-    }
-    s.bSumValue13 = s.aSumValue13 = s.bSumValue245 = s.aSumValue245 = 0;
-    s.ConnectorBSumValue13 = s.ConnectorASumValue13 = s.ConnectorASumValue245 = s.ConnectorBSumValue245 = 0;
-    s.bSumName245 = s.aSumName245 = s.aSumName13 = s.bSumName13 = {};
+    g.Spacing = SpacingDataSet{};
 }
 
 void GetSpacingMultipleOfD(float d, int k, float& value, SpacingText& text) {

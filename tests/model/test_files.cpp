@@ -1,4 +1,5 @@
 #include "Model.h"
+#include "ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <random>
 
 using namespace varnok;
 namespace fs = std::filesystem;
@@ -16,13 +16,7 @@ namespace {
 // A fresh program folder per test, removed afterwards.
 class ProgramFolder : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::random_device rd;
-        folder_ = fs::temp_directory_path() / ("varnok-test-" + std::to_string(rd()));
-        fs::create_directories(folder_);
-        g_ = std::make_unique<GlobalParameter>();
-    }
-    void TearDown() override { fs::remove_all(folder_); }
+    void SetUp() override { g_ = std::make_unique<GlobalParameter>(); }
 
     void CopyShipped(std::string_view name) {
         fs::copy_file(fs::path(VARNOK_DATA_DIR) / name, folder_ / name);
@@ -35,7 +29,8 @@ protected:
         return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     }
 
-    fs::path folder_;
+    test::ScratchFolder scratch_;
+    const fs::path folder_ = scratch_.path();
     std::unique_ptr<GlobalParameter> g_;
 };
 

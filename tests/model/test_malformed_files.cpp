@@ -2,6 +2,7 @@
 // must start the model without an exception, leave no value in the state that is not a finite
 // number, and the project saved from that state must open again to the same state.
 #include "Model.h"
+#include "ScratchFolder.h"
 #include "StartedState.h"
 
 #include <gtest/gtest.h>
@@ -178,13 +179,6 @@ bool TablesAndFactorsFinite(const GlobalParameter& g) {
 
 class MalformedDataFiles : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::random_device rd;
-        folder_ = fs::temp_directory_path() / ("varnok-malformed-" + std::to_string(rd()));
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
     // The shipped files, with one of them replaced as the case says.
     void Lay(const MalformedCase& c) {
         for (const auto& entry : fs::directory_iterator(folder_))
@@ -199,7 +193,8 @@ protected:
         }
     }
 
-    fs::path folder_;
+    test::ScratchFolder scratch_{"varnok-malformed-"};
+    const fs::path folder_ = scratch_.path();
 };
 
 } // namespace

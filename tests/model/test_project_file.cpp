@@ -1,5 +1,6 @@
 #include "Model.h"
 #include "ProjectBytes.h"
+#include "ScratchFolder.h"
 #include "StartedState.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,6 @@
 #include <fstream>
 #include <limits>
 #include <memory>
-#include <random>
 #include <span>
 
 using namespace varnok;
@@ -38,13 +38,8 @@ void ChangeEveryInput(GlobalParameter& g) {
 // A fresh folder per test, removed afterwards.
 class ProjectFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::random_device rd;
-        folder_ = fs::temp_directory_path() / ("varnok-project-test-" + std::to_string(rd()));
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-    fs::path folder_;
+    ScratchFolder scratch_{"varnok-project-test-"};
+    const fs::path folder_ = scratch_.path();
 };
 
 void EmptyMaterial(FileBuilder& b) {
