@@ -258,9 +258,7 @@ float PrintTable(DrawingSurface& printer, const GlobalParameter& g, int layoutIn
         const TableLine& l = list.lines[i];
         switch (l.kind) {
         case LineKind::Separator:
-            printer.SetCurrentX(x0 + 80);
-            printer.SetCurrentY(y0 - linePitch * lineNo);
-            printer.Print(kSeparator);
+            PrintAt(printer, x0 + 80, y0 - linePitch * lineNo, kSeparator);
             break;
         case LineKind::Sum: {
             const SumLine sum = SumLineOf(type, l.member);
