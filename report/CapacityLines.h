@@ -11,6 +11,7 @@
 
 #include "DrawingSurface.h"
 #include "GlobalParameter.h"
+#include "ReportText.h"
 
 #include <string>
 #include <string_view>
@@ -53,14 +54,8 @@ inline bool IsTrue(Flag flag) {
     return flag == kTrue;
 }
 
-// The joint is double shear when either member is doubled; the shear heading, the height of the
-// lower lines and the "x 2" of the design formulas follow this test alone.
-inline bool DoubleShear(const GlobalParameter& g) {
-    return IsTrue(g.Member1Double) || IsTrue(g.Member2Double);
-}
-inline bool BothMembersSingle(const GlobalParameter& g) {
-    return IsTrue(g.Member1Single) && IsTrue(g.Member2Single);
-}
+// The shear heading, the height of the lower lines and the "x 2" of the design formulas follow
+// DoubleShear (ReportText.h) alone.
 
 // ---- Upper blocks (CapacityMembers.cpp) ----
 
