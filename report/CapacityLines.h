@@ -11,6 +11,7 @@
 
 #include "DrawingSurface.h"
 #include "GlobalParameter.h"
+#include "MemberCaptions.h"
 #include "ReportText.h"
 
 #include <string>
@@ -20,10 +21,7 @@ namespace varnok::capacity {
 
 // A text of the section in Norwegian and in English. Only the code "Nor" gives Norwegian; every
 // other code, "Eng" or one that is neither, prints English.
-struct Text {
-    std::string_view norwegian;
-    std::string_view other;
-};
+using Text = NorwegianEnglish;
 
 // The surface with what every line of the section needs to write its texts.
 class Lines {
@@ -33,7 +31,9 @@ public:
 
     const GlobalParameter& State() const { return g_; }
     bool Norwegian() const { return g_.LanguageCode == "Nor"; }
-    std::string_view operator()(const Text& text) const { return Norwegian() ? text.norwegian : text.other; }
+    std::string_view operator()(const Text& text) const {
+        return Norwegian() ? text.norwegian : text.english;
+    }
 
     // A number by a mask ("0", "00", "0.0", "0.00", "0.00 ") with the user's decimal sign.
     std::string Format(double value, std::string_view mask) const;
