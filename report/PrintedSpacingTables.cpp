@@ -207,6 +207,9 @@ std::string RowLabel(LabelForm form, Member m, const SpacingDataSet& s, int k, s
 constexpr std::string_view kSeparator = "---------------------------------------------------------";
 static_assert(kSeparator.size() == 57);
 
+// Report units from one line of a table to the next; line 1 lies one pitch below y0.
+constexpr std::int16_t kLinePitch = 4;
+
 float PrintTable(DrawingSurface& printer, const GlobalParameter& g, int layoutIndex, Fastener kind, float x0,
                  float y0) {
     if (layoutIndex < 0 || layoutIndex >= static_cast<int>(kPrintedLayouts.size())) return 0;
@@ -217,21 +220,19 @@ float PrintTable(DrawingSurface& printer, const GlobalParameter& g, int layoutIn
     const SpacingDataSet& s = g.Spacing;
     const LineList list = ParseLines(table.lines);
 
-    float lineNo = 1;
-    const std::int16_t linePitch = 4;
     bool belowMember2Sum = false;
     for (int i = 0; i < list.count; ++i) {
-        if (i > 0) lineNo += 1;
+        const float lineNo = static_cast<float>(i + 1);
         const TableLine& l = list.lines[i];
         switch (l.kind) {
         case LineKind::Separator:
-            PrintAt(printer, x0 + 80, y0 - linePitch * lineNo, kSeparator);
+            PrintAt(printer, x0 + 80, y0 - kLinePitch * lineNo, kSeparator);
             break;
         case LineKind::Sum: {
             const SumLine sum = SumLineOf(type, l.member);
             const SumLineFields& f = FieldsOf(sum);
             PrintSumVsHeight(printer, g, sum, s.*f.name, bolts ? s.*f.bolt_mm : s.*f.connector_mm, y0, lineNo,
-                             linePitch, x0);
+                             kLinePitch, x0);
             if (l.member == Member::B) belowMember2Sum = true;
             break;
         }
@@ -241,12 +242,12 @@ float PrintTable(DrawingSurface& printer, const GlobalParameter& g, int layoutIn
             const std::string_view rule = bolts ? (s.*rows.boltRule)[k] : (s.*rows.connectorRule)[k];
             const float value = bolts ? (s.*rows.bolt_mm)[k] : (s.*rows.connector_mm)[k];
             PrintSpacingRow(printer, RowLabel(form, l.member, s, l.row, rule, belowMember2Sum), value, y0,
-                            lineNo, linePitch, x0);
+                            lineNo, kLinePitch, x0);
             break;
         }
         }
     }
-    return linePitch * lineNo;
+    return kLinePitch * static_cast<float>(list.count); // every list has a line (AllTablesSound)
 }
 
 } // namespace
