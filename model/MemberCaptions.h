@@ -5,18 +5,13 @@
 // 5.2 and member 2 for the others; in double shear it is the doubled member.
 
 #include "GlobalParameter.h"
+#include "NorwegianEnglish.h"
 
 #include <array>
 #include <cstdint>
 #include <string_view>
 
 namespace varnok {
-
-// A text in Norwegian, for the language code "Nor", and in English, for every other code.
-struct NorwegianEnglish {
-    std::string_view norwegian;
-    std::string_view english;
-};
 
 // The connection types that share their captions and beta block: type 1, types 2, 4 and 5, and
 // type 3. The routines of a group carry its suffix (_1, _245, _3).

@@ -11,7 +11,7 @@
 
 #include "DrawingSurface.h"
 #include "GlobalParameter.h"
-#include "MemberCaptions.h"
+#include "NorwegianEnglish.h"
 #include "ReportText.h"
 
 #include <string>
@@ -30,10 +30,7 @@ public:
         : surface_(surface), g_(g), decimalSeparator_(decimalSeparator) {}
 
     const GlobalParameter& State() const { return g_; }
-    bool Norwegian() const { return g_.LanguageCode == "Nor"; }
-    std::string_view operator()(const Text& text) const {
-        return Norwegian() ? text.norwegian : text.english;
-    }
+    std::string_view operator()(const Text& text) const { return InLanguage(g_, text); }
 
     // A number by a mask ("0", "00", "0.0", "0.00", "0.00 ") with the user's decimal sign.
     std::string Format(double value, std::string_view mask) const;
