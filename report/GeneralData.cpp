@@ -41,12 +41,9 @@ std::string MaterialId(const GlobalParameter& g) {
     return g.MaterialTable[g.MaterialIndex].Id;
 }
 
-void PrintLine(DrawingSurface& printer, float x0, float y, int size, const std::vector<Item>& items) {
+void PrintLine(DrawingSurface& printer, float x0, float y, const std::vector<Item>& items) {
     for (const Item& item : items) {
-        if (!item.label.empty()) {
-            SetPlainFont(printer, kReportFont, static_cast<float>(size));
-            PrintAt(printer, x0 + item.labelX, y, item.label);
-        }
+        if (!item.label.empty()) PrintAt(printer, x0 + item.labelX, y, item.label);
         PrintRightAligned(printer, x0 + item.right, y, item.value, item.unit);
     }
 }
@@ -115,8 +112,10 @@ void PrintGeneralData(DrawingSurface& printer, const GlobalParameter& g, float x
         {kColumnC.label, "kmod =", kColumnC.right, format(g.kmod, "0.00"), {}},
     });
 
+    // One font for the whole section: the values are measured in it to be right-aligned.
+    SetPlainFont(printer, kReportFont, static_cast<float>(size));
     for (std::size_t i = 0; i < lines.size(); ++i)
-        PrintLine(printer, x0, y0 - kLinePitch * static_cast<float>(i), size, lines[i]);
+        PrintLine(printer, x0, y0 - kLinePitch * static_cast<float>(i), lines[i]);
 }
 
 } // namespace varnok
