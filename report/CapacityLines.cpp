@@ -21,9 +21,7 @@ std::string Lines::Kilonewtons(float newtons) const {
 }
 
 void Lines::At(float x, float y, std::string_view text) {
-    surface_.SetCurrentX(x);
-    surface_.SetCurrentY(y);
-    surface_.Print(text);
+    PrintAt(surface_, x, y, text);
 }
 
 void Lines::BoldAt(float x, float y, std::string_view text) {

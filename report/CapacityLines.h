@@ -11,6 +11,8 @@
 
 #include "DrawingSurface.h"
 #include "GlobalParameter.h"
+#include "NorwegianEnglish.h"
+#include "ReportText.h"
 
 #include <string>
 #include <string_view>
@@ -19,10 +21,7 @@ namespace varnok::capacity {
 
 // A text of the section in Norwegian and in English. Only the code "Nor" gives Norwegian; every
 // other code, "Eng" or one that is neither, prints English.
-struct Text {
-    std::string_view norwegian;
-    std::string_view other;
-};
+using Text = NorwegianEnglish;
 
 // The surface with what every line of the section needs to write its texts.
 class Lines {
@@ -31,8 +30,7 @@ public:
         : surface_(surface), g_(g), decimalSeparator_(decimalSeparator) {}
 
     const GlobalParameter& State() const { return g_; }
-    bool Norwegian() const { return g_.LanguageCode == "Nor"; }
-    std::string_view operator()(const Text& text) const { return Norwegian() ? text.norwegian : text.other; }
+    std::string_view operator()(const Text& text) const { return InLanguage(g_, text); }
 
     // A number by a mask ("0", "00", "0.0", "0.00", "0.00 ") with the user's decimal sign.
     std::string Format(double value, std::string_view mask) const;
@@ -53,14 +51,8 @@ inline bool IsTrue(Flag flag) {
     return flag == kTrue;
 }
 
-// The joint is double shear when either member is doubled; the shear heading, the height of the
-// lower lines and the "x 2" of the design formulas follow this test alone.
-inline bool DoubleShear(const GlobalParameter& g) {
-    return IsTrue(g.Member1Double) || IsTrue(g.Member2Double);
-}
-inline bool BothMembersSingle(const GlobalParameter& g) {
-    return IsTrue(g.Member1Single) && IsTrue(g.Member2Single);
-}
+// The shear heading, the height of the lower lines and the "x 2" of the design formulas follow
+// DoubleShear (ReportText.h) alone.
 
 // ---- Upper blocks (CapacityMembers.cpp) ----
 

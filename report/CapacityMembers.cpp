@@ -1,8 +1,10 @@
 // The upper blocks of the capacity section: the angle between the members, the two member rows
 // with their grain angles and embedment fractions, and the beta block with the thicknesses.
-// What differs between the fifteen connection codes is one row of kCodes.
+// What differs between the fifteen connection codes is one row of kCodes and, for the members'
+// captions, which the detailed sheet writes alike, one row of MemberCaptions.h.
 
 #include "CapacityLines.h"
+#include "MemberCaptions.h"
 
 #include <array>
 
@@ -10,44 +12,11 @@ namespace varnok::capacity {
 
 namespace {
 
-// The captions and the beta block are chosen first by the connection type and then by the code:
-// a code whose type is not the current `ConnectionType` prints no captions and no beta block.
-// The groups carry the names of their routines: PrintMember1Caption_1, PrintMember2Caption_1 and
-// PrintBetaBlock_1 for type 1; PrintMember1Caption_245, PrintMember2Caption_245 and
-// PrintBetaBlock_245 for types 2, 4 and 5; PrintMember1Caption_3, PrintMember2Caption_3 and
-// PrintBetaBlock_3 for type 3.
-enum class TypeGroup { None, Type1, Types245, Type3 };
-
-TypeGroup GroupOfType(std::int16_t connectionType) {
-    switch (connectionType) {
-    case 1:
-        return TypeGroup::Type1;
-    case 2:
-    case 4:
-    case 5:
-        return TypeGroup::Types245;
-    case 3:
-        return TypeGroup::Type3;
-    default:
-        return TypeGroup::None;
-    }
-}
-
 // Types 1 and 3 share a label, as do types 2, 4 and 5, but each type has its own value column.
 constexpr Text kChordAngle = {"Vinkel mellom overgurt og undergurt, alpha =",
                               "Angle between top- and bottom chord, alpha ="};
 constexpr Text kBeamColumnAngle = {"Vinkel mellom bjelke og søyle, alpha =",
                                    "Angle between beam and column, alpha ="};
-
-// Member captions; their inner blanks differ from code to code and are kept as they stand.
-constexpr Text kTopChord11 = {"Overgurt     :", "Top chord    :"};
-constexpr Text kBottomChord11 = {"Undergurt     :", "Bottom chord    :"};
-constexpr Text kTopChord = {"Overgurt    :", "Top chord :"};
-constexpr Text kBottomChord = {"Undergurt    :", "Bottom chord :"};
-constexpr Text kColumnFirst = {"Søyle   :", "Column :"};
-constexpr Text kBeamSecond = {"Bjelke  :", "Beam  :"};
-constexpr Text kBeamFirst = {"Bjelke   :", "Beam :"};
-constexpr Text kColumnSecond = {"Søyle   :", "Column  :"};
 
 // Notes after the thicknesses, each beginning with two blanks.
 constexpr Text kSingleTopChord = {"  (Enkel overgurt)", "  (Single top chord)"};
@@ -61,51 +30,33 @@ constexpr Text kDoubleColumn = {"  (Dobbel søyle)", "  (Double column)"};
 // The single beam beside a doubled column keeps the English word in the Norwegian report.
 constexpr Text kSingleBeamBesideDoubleColumn = {"  (Enkel beam)", "  (Single beam)"};
 
+// The angle line of each code, and the notes after the thicknesses of positions 1 and 2 in its
+// beta block (PrintBetaBlock_1, PrintBetaBlock_245, PrintBetaBlock_3); the members' captions are
+// those of MemberCaptions.h.
 struct CodeRow {
     std::string_view code;
-    TypeGroup group;
     Text angleLabel;
     float angleValueDx;
-    Text caption1, caption2; // the members at positions 1 and 2
-    Text note1, note2;       // after t1 and after t2
+    Text note1, note2; // after t1 and after t2
 };
 
-// Position 1 holds member 1 for 1.1, 1.2, 2.2, 3.2, 4.2 and 5.2 and member 2 for the others; in
-// double shear it is the doubled member.
 constexpr std::array<CodeRow, 15> kCodes = {{
-    {"1.1", TypeGroup::Type1, kChordAngle, 60, kTopChord11, kBottomChord11, kSingleTopChord,
-     kSingleBottomChord},
-    {"1.2", TypeGroup::Type1, kChordAngle, 60, kTopChord11, kBottomChord11, kDoubleTopChord,
-     kSingleBottomChord},
-    {"1.3", TypeGroup::Type1, kChordAngle, 60, kBottomChord, kTopChord, kDoubleBottomChord, kSingleTopChord},
-    {"2.1", TypeGroup::Types245, kBeamColumnAngle, 70, kColumnFirst, kBeamSecond, kSingleColumn, kSingleBeam},
-    {"2.2", TypeGroup::Types245, kBeamColumnAngle, 70, kBeamFirst, kColumnSecond, kDoubleBeam, kSingleColumn},
-    {"2.3", TypeGroup::Types245, kBeamColumnAngle, 70, kColumnFirst, kBeamSecond, kDoubleColumn,
-     kSingleBeamBesideDoubleColumn},
-    {"3.1", TypeGroup::Type3, kChordAngle, 65, kBottomChord, kTopChord, kSingleBottomChord, kSingleTopChord},
-    {"3.2", TypeGroup::Type3, kChordAngle, 65, kTopChord, kBottomChord, kDoubleTopChord, kSingleBottomChord},
-    {"3.3", TypeGroup::Type3, kChordAngle, 65, kBottomChord, kTopChord, kDoubleBottomChord, kSingleTopChord},
-    {"4.1", TypeGroup::Types245, kBeamColumnAngle, 56, kColumnFirst, kBeamSecond, kSingleColumn, kSingleBeam},
-    {"4.2", TypeGroup::Types245, kBeamColumnAngle, 56, kBeamFirst, kColumnSecond, kDoubleBeam, kSingleColumn},
-    {"4.3", TypeGroup::Types245, kBeamColumnAngle, 56, kColumnFirst, kBeamSecond, kDoubleColumn,
-     kSingleBeamBesideDoubleColumn},
-    {"5.1", TypeGroup::Types245, kBeamColumnAngle, 56, kColumnFirst, kBeamSecond, kSingleColumn, kSingleBeam},
-    {"5.2", TypeGroup::Types245, kBeamColumnAngle, 56, kBeamFirst, kColumnSecond, kDoubleBeam, kSingleColumn},
-    {"5.3", TypeGroup::Types245, kBeamColumnAngle, 56, kColumnFirst, kBeamSecond, kDoubleColumn,
-     kSingleBeamBesideDoubleColumn},
+    {"1.1", kChordAngle, 60, kSingleTopChord, kSingleBottomChord},
+    {"1.2", kChordAngle, 60, kDoubleTopChord, kSingleBottomChord},
+    {"1.3", kChordAngle, 60, kDoubleBottomChord, kSingleTopChord},
+    {"2.1", kBeamColumnAngle, 70, kSingleColumn, kSingleBeam},
+    {"2.2", kBeamColumnAngle, 70, kDoubleBeam, kSingleColumn},
+    {"2.3", kBeamColumnAngle, 70, kDoubleColumn, kSingleBeamBesideDoubleColumn},
+    {"3.1", kChordAngle, 65, kSingleBottomChord, kSingleTopChord},
+    {"3.2", kChordAngle, 65, kDoubleTopChord, kSingleBottomChord},
+    {"3.3", kChordAngle, 65, kDoubleBottomChord, kSingleTopChord},
+    {"4.1", kBeamColumnAngle, 56, kSingleColumn, kSingleBeam},
+    {"4.2", kBeamColumnAngle, 56, kDoubleBeam, kSingleColumn},
+    {"4.3", kBeamColumnAngle, 56, kDoubleColumn, kSingleBeamBesideDoubleColumn},
+    {"5.1", kBeamColumnAngle, 56, kSingleColumn, kSingleBeam},
+    {"5.2", kBeamColumnAngle, 56, kDoubleBeam, kSingleColumn},
+    {"5.3", kBeamColumnAngle, 56, kDoubleColumn, kSingleBeamBesideDoubleColumn},
 }};
-
-constexpr bool EachCodeInItsTypeGroup() {
-    for (const CodeRow& row : kCodes) {
-        const char type = row.code[0];
-        const TypeGroup expected = type == '1'   ? TypeGroup::Type1
-                                   : type == '3' ? TypeGroup::Type3
-                                                 : TypeGroup::Types245;
-        if (row.group != expected || row.code[1] != '.') return false;
-    }
-    return true;
-}
-static_assert(EachCodeInItsTypeGroup(), "a connection code stands in another type's group");
 
 const CodeRow* FindCode(const GlobalParameter& g) {
     for (const CodeRow& row : kCodes)
@@ -113,16 +64,9 @@ const CodeRow* FindCode(const GlobalParameter& g) {
     return nullptr;
 }
 
-// The row of the code when it belongs to the group of the current connection type.
-const CodeRow* FindCodeOfType(const GlobalParameter& g) {
-    const CodeRow* row = FindCode(g);
-    if (row == nullptr || row->group != GroupOfType(g.ConnectionType)) return nullptr;
-    return row;
-}
-
 // One position of the joint: what its member row and its beta line read.
 struct Position {
-    const Text CodeRow::*caption;
+    const NorwegianEnglish MemberCaptionRow::*caption;
     float GlobalParameter::*alpha; // degrees
     float GlobalParameter::*fhk;   // N/mm²
     std::string_view fractionLabel;
@@ -132,9 +76,9 @@ struct Position {
 };
 
 constexpr Position kPositions[2] = {
-    {&CodeRow::caption1, &GlobalParameter::alpha1, &GlobalParameter::fh1k,
+    {&MemberCaptionRow::position1, &GlobalParameter::alpha1, &GlobalParameter::fh1k,
      "fh1k =", &GlobalParameter::t1Label, &GlobalParameter::t1, &CodeRow::note1},
-    {&CodeRow::caption2, &GlobalParameter::alpha2, &GlobalParameter::fh2k,
+    {&MemberCaptionRow::position2, &GlobalParameter::alpha2, &GlobalParameter::fh2k,
      "fh2k =", &GlobalParameter::t2Label, &GlobalParameter::t2, &CodeRow::note2},
 };
 
@@ -173,11 +117,11 @@ void PrintAngleLine(Lines& out, float x0, float y) {
 
 void PrintMemberEmbedmentBlocks(Lines& out, float y, float x) {
     const GlobalParameter& g = out.State();
-    const CodeRow* row = FindCodeOfType(g);
+    const MemberCaptionRow* captions = MemberCaptionsOf(g);
     for (int p = 0; p < 2; ++p) {
         const Position& position = kPositions[p];
         const float rowY = y - p * kPositionRowPitch;
-        if (row != nullptr) out.At(x, rowY, out(row->*position.caption));
+        if (captions != nullptr) out.At(x, rowY, out(captions->*position.caption));
         // PrintAlphaLine_1 and PrintAlphaLine_2
         out.At(x + kAngleLabelDx, rowY, " alpha =");
         out.At(x + kAngleValueDx, rowY, out.Format(g.*position.alpha, "0.0"));
@@ -187,7 +131,8 @@ void PrintMemberEmbedmentBlocks(Lines& out, float y, float x) {
 
 void PrintBetaBlock(Lines& out, float x, float y) {
     const GlobalParameter& g = out.State();
-    const CodeRow* row = FindCodeOfType(g);
+    // The block stands where the members have captions: the code of the connection type.
+    const CodeRow* row = MemberCaptionsOf(g) != nullptr ? FindCode(g) : nullptr;
     if (row == nullptr) return;
     out.At(x, y, "Beta :  fh2k / fh1k = " + out.Format(g.beta, "0.00 "));
     for (int p = 0; p < 2; ++p) {

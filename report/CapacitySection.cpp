@@ -103,7 +103,7 @@ void PrintK90AndFh0k(Lines& out, float x0, float y0) {
 void PrintCapacitySection(DrawingSurface& printer, const GlobalParameter& g, float x0, float y0, int /*size*/,
                           char decimalSeparator) {
     Lines out(printer, g, decimalSeparator);
-    const ShearCase& shear = capacity::DoubleShear(g) ? kDoubleShear : kSingleShear;
+    const ShearCase& shear = DoubleShear(g) ? kDoubleShear : kSingleShear;
 
     out.BoldAt(x0, y0, out(shear.shearHeading));
     out.At(x0, y0 - kCalculationHeadingDy, out(kCalculationHeading));
@@ -112,10 +112,10 @@ void PrintCapacitySection(DrawingSurface& printer, const GlobalParameter& g, flo
     capacity::PrintMemberEmbedmentBlocks(out, y0 - kMemberRowsDy, x0);
     capacity::PrintBetaBlock(out, x0, y0 - kBetaBlockDy);
 
-    // Flags that are not consistent (neither or both cases) print neither or both sets of lines,
-    // as the equation pictures after the section do.
-    if (capacity::BothMembersSingle(g)) PrintFailureModes(out, kSingleShear, x0, y0);
-    if (capacity::DoubleShear(g)) PrintFailureModes(out, kDoubleShear, x0, y0);
+    // Flags that are not consistent print neither or both sets of lines, as the equation
+    // pictures after the section do.
+    if (BothMembersSingle(g)) PrintFailureModes(out, kSingleShear, x0, y0);
+    if (DoubleShear(g)) PrintFailureModes(out, kDoubleShear, x0, y0);
 
     const float yN = y0 - shear.effectiveNumbersDy;
     capacity::PrintEffectiveNumbers(out, x0, yN);

@@ -41,12 +41,9 @@ std::string MaterialId(const GlobalParameter& g) {
     return g.MaterialTable[g.MaterialIndex].Id;
 }
 
-void PrintLine(DrawingSurface& printer, float x0, float y, int size, const std::vector<Item>& items) {
+void PrintLine(DrawingSurface& printer, float x0, float y, const std::vector<Item>& items) {
     for (const Item& item : items) {
-        if (!item.label.empty()) {
-            SetPlainFont(printer, kReportFont, static_cast<float>(size));
-            PrintAt(printer, x0 + item.labelX, y, item.label);
-        }
+        if (!item.label.empty()) PrintAt(printer, x0 + item.labelX, y, item.label);
         PrintRightAligned(printer, x0 + item.right, y, item.value, item.unit);
     }
 }
@@ -55,9 +52,6 @@ void PrintLine(DrawingSurface& printer, float x0, float y, int size, const std::
 
 void PrintGeneralData(DrawingSurface& printer, const GlobalParameter& g, float x0, float y0, int size,
                       char decimalSeparator) {
-    const auto text = [&g](std::string_view norwegian, std::string_view other) {
-        return NorwegianOrEnglish(g, other, norwegian);
-    };
     const auto format = [decimalSeparator](double value, std::string_view mask) {
         return FormatMask(value, mask, decimalSeparator);
     };
@@ -66,12 +60,12 @@ void PrintGeneralData(DrawingSurface& printer, const GlobalParameter& g, float x
     std::vector<std::vector<Item>> lines;
     lines.push_back({
         {kColumnA.label,
-         text("Boltebetegnelse =", "Bolt type       ="),
+         InLanguage(g, {"Boltebetegnelse =", "Bolt type       ="}),
          kColumnA.right,
          std::string(Entry(kBoltDesignations, g.BoltSizeIndex)),
          {}},
         {kColumnB.label,
-         text("Antall bolter   =", "Number of bolts ="),
+         InLanguage(g, {"Antall bolter   =", "Number of bolts ="}),
          kColumnB.right,
          format(g.NumberOfBolts, "0"),
          {}},
@@ -81,40 +75,47 @@ void PrintGeneralData(DrawingSurface& printer, const GlobalParameter& g, float x
     if (connectors) {
         lines.push_back({
             {kColumnA.label,
-             text("Tannet forbinder   =", "Toooth-plate connector ="),
+             InLanguage(g, {"Tannet forbinder   =", "Toooth-plate connector ="}),
              kColumnA.right,
-             std::string(text("Tosidig", "Double-sided")),
+             std::string(InLanguage(g, {"Tosidig", "Double-sided"})),
              {}},
             {kColumnB.label,
-             text("Dimensjon=", "Dimension="),
+             InLanguage(g, {"Dimensjon=", "Dimension="}),
              kColumnB.right,
              std::string(Entry(kConnectorSizes, g.ConnectorIndex)),
              {}},
-            {kColumnC.label, text("Karakterisk kapasitet =", "Characteristic capacity ="), 143,
+            {kColumnC.label, InLanguage(g, {"Karakterisk kapasitet =", "Characteristic capacity ="}), 143,
              format(g.Fv_Rk_connector, "0.00"), "  kN"},
         });
     }
     lines.push_back({
-        {kColumnA.label, text("Trekvalitet =", "Timber quality ="), kColumnA.right, MaterialId(g), {}},
-        {kColumnB.label, text("Densitet =", "Density ="), kColumnB.right, format(g.rho_k, "0"), " Kg/m3"},
+        {kColumnA.label,
+         InLanguage(g, {"Trekvalitet =", "Timber quality ="}),
+         kColumnA.right,
+         MaterialId(g),
+         {}},
+        {kColumnB.label, InLanguage(g, {"Densitet =", "Density ="}), kColumnB.right, format(g.rho_k, "0"),
+         " Kg/m3"},
         {kColumnC.label, "fc90k =", kColumnC.right, format(g.fc90k, "0.00"), {}},
     });
     lines.push_back({
         {kColumnA.label,
-         text("Lastvarighetsklasse =", "Load duration class="),
+         InLanguage(g, {"Lastvarighetsklasse =", "Load duration class="}),
          kColumnA.right,
          Characters(g.LoadDurationText.str(), 1, kLoadDurationCharacters),
          {}},
         {kColumnB.label,
-         text("Klimaklasse =", "Service class="),
+         InLanguage(g, {"Klimaklasse =", "Service class="}),
          kColumnB.right,
          format(g.ServiceClass, "0"),
          {}},
         {kColumnC.label, "kmod =", kColumnC.right, format(g.kmod, "0.00"), {}},
     });
 
+    // One font for the whole section: the values are measured in it to be right-aligned.
+    SetPlainFont(printer, kReportFont, static_cast<float>(size));
     for (std::size_t i = 0; i < lines.size(); ++i)
-        PrintLine(printer, x0, y0 - kLinePitch * static_cast<float>(i), size, lines[i]);
+        PrintLine(printer, x0, y0 - kLinePitch * static_cast<float>(i), lines[i]);
 }
 
 } // namespace varnok

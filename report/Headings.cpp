@@ -41,19 +41,17 @@ static_assert(kHeadings[kGeneral].routine == "PrintHeadingGeneral" &&
 void PrintHeading(DrawingSurface& printer, const GlobalParameter& g, HeadingIndex index, float x, float y,
                   int size) {
     const Heading& h = kHeadings[index];
-    printer.SetCurrentX(x);
-    printer.SetCurrentY(y);
     printer.SetFontName(kReportFont);
     printer.SetFontSize(static_cast<float>(size));
     printer.SetFontBold(true);
     printer.SetFontItalic(true);
     if (g.LanguageCode == "Eng") {
-        printer.Print(h.english);
+        PrintAt(printer, x, y, h.english);
     } else if (g.LanguageCode == "Nor") {
         std::string text(h.norwegian);
         if (h.diameter != Diameter::None)
             text += FormatMask(h.diameter == Diameter::Bolt ? g.d : g.ConnectorDiameter, "00") + "   mm";
-        printer.Print(text);
+        PrintAt(printer, x, y, text);
     }
     printer.SetFontBold(false);
     printer.SetFontItalic(false);

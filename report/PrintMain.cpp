@@ -7,6 +7,7 @@
 #include "Headings.h"
 #include "PageHeader.h"
 #include "PrintedSpacingTables.h"
+#include "ReportText.h"
 
 #include <array>
 
@@ -50,10 +51,10 @@ constexpr int kSize = 9;
 } // namespace
 
 void PrintFailureModePictures(DrawingSurface& printer, const GlobalParameter& g) {
-    // The two tests are independent: flags that satisfy both paint both sets, flags that
-    // satisfy neither (a 1 in place of -1) paint nothing.
-    if (g.Member1Single == kTrue && g.Member2Single == kTrue) PaintSet(printer, ShearSet::Single);
-    if (g.Member1Double == kTrue || g.Member2Double == kTrue) PaintSet(printer, ShearSet::Double);
+    // The same two tests as the capacity lines beside the pictures: both sets or neither for flags
+    // that are not consistent.
+    if (BothMembersSingle(g)) PaintSet(printer, ShearSet::Single);
+    if (DoubleShear(g)) PaintSet(printer, ShearSet::Double);
 }
 
 void PrintReport(PageSurface& printer, const GlobalParameter& g, const Clock& clock, char decimalSeparator) {

@@ -1,6 +1,7 @@
 #include "PrintedSpacingRows.h"
 
 #include "Format.h"
+#include "SpacingFields.h"
 
 namespace varnok {
 
@@ -8,17 +9,17 @@ namespace {
 
 struct PrintedSum {
     std::string_view routine;
-    float GlobalParameter::*depth_mm;
     std::string_view norwegian;
     std::string_view english;
 };
 
-// Indexed by SumLine. The printed beam word is "bjelk"; the screen writes "bjelke".
+// Indexed by SumLine; the depth each sum is checked against is that of the screen's sum lines
+// (SpacingFields.h). The printed beam word is "bjelk"; the screen writes "bjelke".
 constexpr PrintedSum kPrintedSums[] = {
-    {"PrintSumVsHeightTopChord", &GlobalParameter::h1, "overgurt", "top chord"},
-    {"PrintSumVsHeightBottomChord", &GlobalParameter::h2, "undergurt", "bot. chord"},
-    {"PrintSumVsHeightBeam", &GlobalParameter::h1, "bjelk", "beam"},
-    {"PrintSumVsHeightColumn", &GlobalParameter::h2, "søyle", "column"},
+    {"PrintSumVsHeightTopChord", "overgurt", "top chord"},
+    {"PrintSumVsHeightBottomChord", "undergurt", "bot. chord"},
+    {"PrintSumVsHeightBeam", "bjelk", "beam"},
+    {"PrintSumVsHeightColumn", "søyle", "column"},
 };
 
 float LineY(float y0, float line, std::int16_t pitch) {
@@ -41,7 +42,7 @@ void PrintSumVsHeight(DrawingSurface& printer, const GlobalParameter& g, SumLine
     PrintSpacingRow(printer, label, value_mm, y0, line, pitch, x0);
     const float y = LineY(y0, line, pitch);
     // Written as "fits" so that a sum that is not a number prints "  > h".
-    const bool fits = value_mm <= g.*p.depth_mm;
+    const bool fits = value_mm <= g.*FieldsOf(sum).depth_mm;
     PrintAt(printer, x0 + 140, y, fits ? "  < h" : "  > h");
     if (g.LanguageCode == "Nor") PrintAt(printer, x0 + 147, y - 1, p.norwegian);
     if (g.LanguageCode == "Eng") PrintAt(printer, x0 + 147, y - 1, p.english);

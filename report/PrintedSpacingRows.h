@@ -28,8 +28,9 @@ void PrintSpacingRow(DrawingSurface& printer, std::string_view label, float valu
 // member word one unit lower at x0 + 147. The verdict is "  < h" while the sum fits the depth
 // of its member (equality included, as the screen shows it) and "  > h" only when the sum is
 // greater; a sum that is not a number never shows as fitting. Only "Nor" and "Eng", exactly,
-// have a member word. The depth (h1 of member 1, h2 of member 2) and the two member words of
-// each SumLine stand in the table of PrintedSpacingRows.cpp, each row under its routine's name.
+// have a member word. The two member words of each SumLine stand in the table of
+// PrintedSpacingRows.cpp, each row under its routine's name; the depth (h1 of member 1, h2 of
+// member 2) is the one the screen's sum line checks (SpacingFields.h).
 void PrintSumVsHeight(DrawingSurface& printer, const GlobalParameter& g, SumLine sum, std::string_view label,
                       float value_mm, float y0, float line, std::int16_t pitch, float x0);
 

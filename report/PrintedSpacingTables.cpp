@@ -3,6 +3,7 @@
 #include "Calculate.h"
 #include "Layouts.h"
 #include "PrintedSpacingRows.h"
+#include "SpacingFields.h"
 
 #include <array>
 #include <cstdint>
@@ -183,40 +184,6 @@ static_assert(AllTablesSound(), "a printed table is out of the order of kLayouts
 
 // ---- Printing ----
 
-using RowTexts = std::array<SpacingText, 7> SpacingDataSet::*;
-using RowValues = std::array<float, 7> SpacingDataSet::*;
-
-struct MemberRows {
-    char letter;
-    RowTexts name;
-    RowTexts boltRule;
-    RowValues bolt_mm;
-    RowTexts connectorRule;
-    RowValues connector_mm;
-};
-
-// Indexed by Member.
-constexpr MemberRows kMemberRows[] = {
-    {'a', &SpacingDataSet::SpacingNameA, &SpacingDataSet::SpacingFormulaA, &SpacingDataSet::SpacingValueA,
-     &SpacingDataSet::ConnectorSpacingFormulaA, &SpacingDataSet::ConnectorSpacingValueA},
-    {'b', &SpacingDataSet::SpacingNameB, &SpacingDataSet::SpacingFormulaB, &SpacingDataSet::SpacingValueB,
-     &SpacingDataSet::ConnectorSpacingFormulaB, &SpacingDataSet::ConnectorSpacingValueB},
-};
-
-struct SumFields {
-    SpacingText SpacingDataSet::*name;
-    float SpacingDataSet::*bolt_mm;
-    float SpacingDataSet::*connector_mm;
-};
-
-// Indexed by SumLine.
-constexpr SumFields kSumFields[] = {
-    {&SpacingDataSet::aSumName13, &SpacingDataSet::aSumValue13, &SpacingDataSet::ConnectorASumValue13},
-    {&SpacingDataSet::bSumName13, &SpacingDataSet::bSumValue13, &SpacingDataSet::ConnectorBSumValue13},
-    {&SpacingDataSet::aSumName245, &SpacingDataSet::aSumValue245, &SpacingDataSet::ConnectorASumValue245},
-    {&SpacingDataSet::bSumName245, &SpacingDataSet::bSumValue245, &SpacingDataSet::ConnectorBSumValue245},
-};
-
 // The truss types 1 and 3 compare their sums with the chords, the others with beam and column.
 SumLine SumLineOf(int connectionType, Member m) {
     const bool chords = connectionType == 1 || connectionType == 3;
@@ -224,13 +191,13 @@ SumLine SumLineOf(int connectionType, Member m) {
     return chords ? SumLine::BottomChord : SumLine::Column;
 }
 
-std::string RowLabel(LabelForm form, const MemberRows& rows, const SpacingDataSet& s, int k,
-                     std::string_view rule, bool belowMember2Sum) {
+std::string RowLabel(LabelForm form, Member m, const SpacingDataSet& s, int k, std::string_view rule,
+                     bool belowMember2Sum) {
     std::string label;
     if (form == LabelForm::Name) {
-        label.append((s.*rows.name)[k]).append("   =  ");
+        label.append((s.*FieldsOf(m).name)[k]).append("   =  ");
     } else {
-        label.push_back(rows.letter);
+        label.push_back(m == Member::A ? 'a' : 'b');
         label.push_back(static_cast<char>('0' + k));
         label.append(form == LabelForm::Fixed && belowMember2Sum ? "  = " : "   = ");
     }
@@ -239,6 +206,9 @@ std::string RowLabel(LabelForm form, const MemberRows& rows, const SpacingDataSe
 
 constexpr std::string_view kSeparator = "---------------------------------------------------------";
 static_assert(kSeparator.size() == 57);
+
+// Report units from one line of a table to the next; line 1 lies one pitch below y0.
+constexpr std::int16_t kLinePitch = 4;
 
 float PrintTable(DrawingSurface& printer, const GlobalParameter& g, int layoutIndex, Fastener kind, float x0,
                  float y0) {
@@ -250,38 +220,34 @@ float PrintTable(DrawingSurface& printer, const GlobalParameter& g, int layoutIn
     const SpacingDataSet& s = g.Spacing;
     const LineList list = ParseLines(table.lines);
 
-    float lineNo = 1;
-    const std::int16_t linePitch = 4;
     bool belowMember2Sum = false;
     for (int i = 0; i < list.count; ++i) {
-        if (i > 0) lineNo += 1;
+        const float lineNo = static_cast<float>(i + 1);
         const TableLine& l = list.lines[i];
         switch (l.kind) {
         case LineKind::Separator:
-            printer.SetCurrentX(x0 + 80);
-            printer.SetCurrentY(y0 - linePitch * lineNo);
-            printer.Print(kSeparator);
+            PrintAt(printer, x0 + 80, y0 - kLinePitch * lineNo, kSeparator);
             break;
         case LineKind::Sum: {
             const SumLine sum = SumLineOf(type, l.member);
-            const SumFields& f = kSumFields[static_cast<int>(sum)];
+            const SumLineFields& f = FieldsOf(sum);
             PrintSumVsHeight(printer, g, sum, s.*f.name, bolts ? s.*f.bolt_mm : s.*f.connector_mm, y0, lineNo,
-                             linePitch, x0);
+                             kLinePitch, x0);
             if (l.member == Member::B) belowMember2Sum = true;
             break;
         }
         case LineKind::Row: {
-            const MemberRows& rows = kMemberRows[static_cast<int>(l.member)];
+            const MemberRowFields& rows = FieldsOf(l.member);
             const std::size_t k = static_cast<std::size_t>(l.row);
             const std::string_view rule = bolts ? (s.*rows.boltRule)[k] : (s.*rows.connectorRule)[k];
             const float value = bolts ? (s.*rows.bolt_mm)[k] : (s.*rows.connector_mm)[k];
-            PrintSpacingRow(printer, RowLabel(form, rows, s, l.row, rule, belowMember2Sum), value, y0, lineNo,
-                            linePitch, x0);
+            PrintSpacingRow(printer, RowLabel(form, l.member, s, l.row, rule, belowMember2Sum), value, y0,
+                            lineNo, kLinePitch, x0);
             break;
         }
         }
     }
-    return linePitch * lineNo;
+    return kLinePitch * static_cast<float>(list.count); // every list has a line (AllTablesSound)
 }
 
 } // namespace

@@ -23,11 +23,6 @@ std::string_view EnglishOrNorwegian(const GlobalParameter& g, std::string_view e
     return {};
 }
 
-std::string_view NorwegianOrEnglish(const GlobalParameter& g, std::string_view english,
-                                    std::string_view norwegian) {
-    return g.LanguageCode == "Nor" ? norwegian : english;
-}
-
 std::string Characters(std::string_view text, std::size_t first, std::size_t count) {
     if (first < 1) first = 1;
     const std::size_t begin = Utf8PrefixBytes(text, first - 1, nullptr);

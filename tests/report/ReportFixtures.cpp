@@ -49,6 +49,15 @@ std::unique_ptr<RecordingSurface> ReportPage() {
     return page;
 }
 
+std::unique_ptr<RecordingSurface> ReportPageAfterHeading() {
+    auto page = ReportPage();
+    page->SetFontName("Times New Roman");
+    page->SetFontSize(9);
+    page->SetFontBold(false);
+    page->SetFontItalic(false);
+    return page;
+}
+
 std::optional<PrintedText> TextAt(const RecordingSurface& page, float x, float y) {
     for (const PrintedText& t : page.Texts())
         if (std::abs(t.x - x) < 1e-3f && std::abs(t.y - y) < 1e-3f) return t;

@@ -24,6 +24,9 @@ std::unique_ptr<GlobalParameter> NorwegianWithConnectors();
 // A recording page in the report's frame (0, 290)-(200, 0), on a device of 1000 x 1000 points:
 // a character of a 9 pt text is then 0.9 units wide.
 std::unique_ptr<RecordingSurface> ReportPage();
+// A ReportPage in the font a section heading leaves on it, "Times New Roman" 9 and plain: the
+// capacity section and the spacing tables print in it.
+std::unique_ptr<RecordingSurface> ReportPageAfterHeading();
 // The text printed with its top-left corner at (x, y), if any (within a thousandth of a unit).
 std::optional<PrintedText> TextAt(const RecordingSurface& page, float x, float y);
 // The texts of a line at y, in print order.

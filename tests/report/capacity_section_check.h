@@ -5,11 +5,11 @@
 #include "CapacitySection.h"
 #include "Model.h"
 #include "RecordingSurface.h"
+#include "ReportFixtures.h"
 #include "StartedState.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -23,29 +23,14 @@ namespace varnok::testing {
 inline constexpr float kX0 = 16;
 inline constexpr float kY0 = 177;
 
-// The report frame with the font that heading 4.0 leaves: Times New Roman 9, plain.
-inline std::unique_ptr<RecordingSurface> ReportPage() {
-    auto page = std::make_unique<RecordingSurface>();
-    page->SetScale(0, 290, 200, 0);
-    page->SetFontName("Times New Roman");
-    page->SetFontSize(9);
-    page->SetFontBold(false);
-    page->SetFontItalic(false);
-    return page;
-}
+using test::TextAt;
 
+// The section on a page in the font that heading 4.0 leaves.
 inline std::unique_ptr<RecordingSurface> PrintedSection(const GlobalParameter& g,
                                                         char decimalSeparator = '.') {
-    auto page = ReportPage();
+    auto page = test::ReportPageAfterHeading();
     PrintCapacitySection(*page, g, kX0, kY0, 9, decimalSeparator);
     return page;
-}
-
-// The text whose top-left corner is at (x, y), or none.
-inline std::optional<PrintedText> TextAt(const RecordingSurface& page, float x, float y) {
-    for (const PrintedText& t : page.Texts())
-        if (std::fabs(t.x - x) < 1e-3f && std::fabs(t.y - y) < 1e-3f) return t;
-    return std::nullopt;
 }
 
 inline std::string TextOrNothing(const RecordingSurface& page, float x, float y) {

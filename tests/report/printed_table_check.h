@@ -6,6 +6,7 @@
 #include "Layouts.h"
 #include "Model.h"
 #include "RecordingSurface.h"
+#include "ReportFixtures.h"
 #include "StartedState.h"
 
 #include <gtest/gtest.h>
@@ -97,13 +98,7 @@ inline std::string Whole(double mm) {
 }
 
 // A report page with the frame of the report and the font a heading leaves on it.
-inline std::unique_ptr<varnok::RecordingSurface> ReportPage() {
-    auto page = std::make_unique<varnok::RecordingSurface>();
-    varnok::SetScale(*page, 0, 290, 200, 0);
-    page->SetFontName("Times New Roman");
-    page->SetFontSize(9);
-    return page;
-}
+using varnok::test::ReportPageAfterHeading;
 
 // "1_2_a" for layout 1.2.a, "1_1" for 1.1: names of test cases.
 inline std::string LayoutKey(int index) {

@@ -48,7 +48,7 @@ void ExpectTexts(const RecordingSurface& page, std::initializer_list<Expected> w
 } // namespace
 
 TEST(PrintedSpacingRow, StandsAtItsLineOfTheTable) {
-    auto page = ReportPage();
+    auto page = ReportPageAfterHeading();
     PrintSpacingRow(*page, "a1   =  3 x d", 48, 175, 1, 4, 15);
     PrintSpacingRow(*page, "b3  = 4 x d", 64, 262, 11, 4, 15);
     ExpectTexts(*page, {{"a1   =  3 x d", 95, 171},
@@ -65,7 +65,7 @@ TEST(PrintedSpacingRow, WritesWholeMillimetresOfAtLeastTwoDigits) {
         const char* shown;
     } cases[] = {{7.2f, "07"}, {7.6f, "08"}, {0, "00"}, {36, "36"}, {123.4f, "123"}, {141.6f, "142"}};
     for (const auto& c : cases) {
-        auto page = ReportPage();
+        auto page = ReportPageAfterHeading();
         PrintSpacingRow(*page, "a1", c.mm, 262, 1, 4, 15);
         ASSERT_EQ(page->Texts().size(), 3u);
         EXPECT_EQ(page->Texts()[2].text, c.shown) << c.mm;
@@ -73,13 +73,13 @@ TEST(PrintedSpacingRow, WritesWholeMillimetresOfAtLeastTwoDigits) {
 }
 
 TEST(PrintedSpacingRow, AnEmptyLabelStillPrintsTheEqualsSignAndValue) {
-    auto page = ReportPage();
+    auto page = ReportPageAfterHeading();
     PrintSpacingRow(*page, "", 0, 262, 2, 4, 15);
     ExpectTexts(*page, {{"", 95, 254}, {"=", 145, 254}, {"00", 150, 254}});
 }
 
 TEST(PrintedSumLine, VerdictAndMemberWordFollowTheValue) {
-    auto page = ReportPage();
+    auto page = ReportPageAfterHeading();
     auto g = State("Nor", 200, 120);
     PrintSumVsHeight(*page, *g, SumLine::TopChord, "a1 + a2", 96, 175, 1, 4, 15);
     ExpectTexts(*page, {{"a1 + a2", 95, 171},
@@ -112,7 +112,7 @@ TEST(PrintedSumLine, VerdictAgainstTheDepthOfItsOwnMember) {
         {SumLine::Column, nan, 500, 200, "  > h"},    // a broken sum never fits
     };
     for (const auto& c : cases) {
-        auto page = ReportPage();
+        auto page = ReportPageAfterHeading();
         auto g = State("Eng", c.h1, c.h2);
         PrintSumVsHeight(*page, *g, c.sum, "sum", c.value, 262, 3, 4, 15);
         const auto verdict = page->TextsAtY(250);
@@ -145,7 +145,7 @@ TEST(PrintedSumLine, MemberWordByTheLanguageCode) {
         {SumLine::Column, "", nullptr},
     };
     for (const auto& c : cases) {
-        auto page = ReportPage();
+        auto page = ReportPageAfterHeading();
         auto g = State(c.language, 100, 100);
         PrintSumVsHeight(*page, *g, c.sum, "b1+b2", 50, 262, 1, 4, 15);
         SCOPED_TRACE(std::string(c.language) + " sum line " + std::to_string(static_cast<int>(c.sum)));

@@ -169,7 +169,7 @@ TEST_P(EveryPrintedTable, PrintsTheLinesCountsAndLabelsOfItsLayout) {
     ASSERT_EQ(want.label, kLayouts[static_cast<std::size_t>(index)].label);
     auto g = EveryRowFilled();
     ChooseLayout(*g, index);
-    auto page = ReportPage();
+    auto page = ReportPageAfterHeading();
     const float height = PrintAsTheReport(*page, *g, kind);
     const float y0 = Y0(kind);
 
@@ -222,10 +222,10 @@ TEST_P(EveryPrintedTable, PrintsTheSameAfterAnotherTable) {
     const auto [index, kind] = GetParam();
     auto g = EveryRowFilled();
     ChooseLayout(*g, index);
-    auto first = ReportPage();
+    auto first = ReportPageAfterHeading();
     PrintAsTheReport(*first, *g, kind);
 
-    auto again = ReportPage();
+    auto again = ReportPageAfterHeading();
     auto other = EveryRowFilled();
     ChooseLayout(*other, FindLayoutByLabel("1.6. "));
     PrintAsTheReport(*again, *other, kind);
@@ -283,7 +283,7 @@ TEST(PrintedSpacingTables, LabelForms) {
         g->Spacing.SpacingNameA[1] = "A1";
         g->Spacing.SpacingNameB[3] = "B3";
         ChooseLayout(*g, FindLayoutByLabel(c.layout));
-        auto page = ReportPage();
+        auto page = ReportPageAfterHeading();
         PrintAsTheReport(*page, *g, c.kind);
         std::vector<PrintedLine> lines;
         ASSERT_TRUE(ReadPrintedTable(*page, kX0, lines));
@@ -319,14 +319,14 @@ TEST(PrintedSpacingTables, TheStateChoosesTheTable) {
             g->ConnectionCode = d.code;
             g->NumberOfBolts = d.bolts;
             g->ArrangementLetter = d.letter;
-            auto got = ReportPage();
+            auto got = ReportPageAfterHeading();
             const float height = PrintAsTheReport(*got, *g, kind);
             if (d.table.empty()) {
                 EXPECT_TRUE(got->Texts().empty()) << got->TextsJoined();
                 EXPECT_FLOAT_EQ(height, -1); // no height is given back
                 continue;
             }
-            auto want = ReportPage();
+            auto want = ReportPageAfterHeading();
             auto same = EveryRowFilled();
             ChooseLayout(*same, FindLayoutByLabel(d.table));
             PrintAsTheReport(*want, *same, kind);
@@ -392,7 +392,7 @@ TEST_P(PrintedAsOnScreen, TheSameLinesAsTheScreenTables) {
     }
 
     for (Kind kind : {Kind::Bolts, Kind::Connectors}) {
-        auto page = ReportPage();
+        auto page = ReportPageAfterHeading();
         PrintAsTheReport(*page, *g, kind);
         std::vector<PrintedLine> lines;
         ASSERT_TRUE(ReadPrintedTable(*page, kX0, lines));
