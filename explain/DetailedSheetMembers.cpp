@@ -4,9 +4,10 @@
 // the index 1 in the formulas (the doubled side member in double shear).
 #include "DetailedSheet.h"
 
-#include "DetailedSheetText.h"
 #include "DrawnText.h"
 #include "Format.h"
+#include "MemberCaptions.h"
+#include "NorwegianEnglish.h"
 
 #include <array>
 #include <string>
@@ -15,115 +16,49 @@ namespace varnok {
 
 namespace {
 
-struct Texts {
-    std::string_view norwegian;
-    std::string_view english; // every code other than "Nor"
-};
-
-// The groups of connection types that share their captions and beta block; the suffix is the
-// one of the routines that serve the group.
-enum class TypeGroup { Type1, Type3, Types245, None };
-
-TypeGroup GroupOf(int connectionType) {
-    switch (connectionType) {
-    case 1:
-        return TypeGroup::Type1;
-    case 3:
-        return TypeGroup::Type3;
-    case 2:
-    case 4:
-    case 5:
-        return TypeGroup::Types245;
-    default:
-        return TypeGroup::None;
-    }
-}
-
-// One row per connection code: the captions of the members at positions 1 and 2
-// (DrawMember1Caption_<group>, DrawMember2Caption_<group>) and the words after t1 and t2 in the
-// beta block (DrawBetaBlock_<group>). The blanks inside the texts are part of them. A code
-// is found only within the group of the connection type, so a type and code that disagree draw
-// no caption and no beta block.
-struct MemberRow {
+// The words after t1 and t2 in the beta block (DrawBetaBlock_1, DrawBetaBlock_245,
+// DrawBetaBlock_3), by connection code; the members' captions before the angles are those of
+// MemberCaptions.h, which the report writes alike. Each note begins with two blanks.
+struct BetaNotes {
     std::string_view code;
-    TypeGroup group;
-    Texts position1;
-    Texts position2;
-    Texts afterT1;
-    Texts afterT2;
+    NorwegianEnglish afterT1;
+    NorwegianEnglish afterT2;
 };
 
-constexpr Texts kTopChordSingle = {"  (Enkel overgurt)", "  (Single top chord)"};
-constexpr Texts kBottomChordSingle = {"  (Enkel undergurt)", "  (Single bottom chord)"};
-constexpr Texts kColumnSingle = {"  (Enkel søyle)", "  (Single column)"};
-constexpr Texts kBeamSingle = {"  (Enkel bjelke)", "  (Single beam)"};
+constexpr NorwegianEnglish kTopChordSingle = {"  (Enkel overgurt)", "  (Single top chord)"};
+constexpr NorwegianEnglish kBottomChordSingle = {"  (Enkel undergurt)", "  (Single bottom chord)"};
+constexpr NorwegianEnglish kTopChordDouble = {"  (Dobbel overgurt)", "  (Double top chord)"};
+constexpr NorwegianEnglish kBottomChordDouble = {"  (Dobbel undergurt)", "  (Double bottom chord)"};
+constexpr NorwegianEnglish kColumnSingle = {"  (Enkel søyle)", "  (Single column)"};
+constexpr NorwegianEnglish kBeamSingle = {"  (Enkel bjelke)", "  (Single beam)"};
+constexpr NorwegianEnglish kBeamDouble = {"  (Dobbel bjelke)", "  (Double beam)"};
+constexpr NorwegianEnglish kColumnDouble = {"  (Dobbel søyle)", "  (Double column)"};
 
-// Captions of groups _245: the column stands at position 1 except when the beam is doubled.
-constexpr Texts kColumn1 = {"Søyle   :", "Column :"};
-constexpr Texts kBeam2 = {"Bjelke  :", "Beam  :"};
-constexpr Texts kBeam1 = {"Bjelke   :", "Beam :"};
-constexpr Texts kColumn2 = {"Søyle   :", "Column  :"};
+constexpr std::array<BetaNotes, 15> kBetaNotes = {{
+    {"1.1", kTopChordSingle, kBottomChordSingle},
+    {"1.2", kTopChordDouble, kBottomChordSingle},
+    {"1.3", kBottomChordDouble, kTopChordSingle},
+    {"2.1", kColumnSingle, kBeamSingle},
+    {"2.2", kBeamDouble, kColumnSingle},
+    {"2.3", kColumnDouble, kBeamSingle},
+    {"3.1", kBottomChordSingle, kTopChordSingle},
+    {"3.2", kTopChordDouble, kBottomChordSingle},
+    {"3.3", kBottomChordDouble, kTopChordSingle},
+    {"4.1", kColumnSingle, kBeamSingle},
+    {"4.2", kBeamDouble, kColumnSingle},
+    {"4.3", kColumnDouble, kBeamSingle},
+    {"5.1", kColumnSingle, kBeamSingle},
+    {"5.2", kBeamDouble, kColumnSingle},
+    {"5.3", kColumnDouble, kBeamSingle},
+}};
 
-constexpr MemberRow kMemberRows[] = {
-    // DrawMember1Caption_1, DrawMember2Caption_1, DrawBetaBlock_1
-    {"1.1",
-     TypeGroup::Type1,
-     {"Overgurt     :", "Top chord    :"},
-     {"Undergurt     :", "Bottom chord    :"},
-     kTopChordSingle,
-     kBottomChordSingle},
-    {"1.2",
-     TypeGroup::Type1,
-     {"Overgurt     :", "Top chord    :"},
-     {"Undergurt     :", "Bottom chord    :"},
-     {"  (Dobbel overgurt)", "  (Double top chord)"},
-     kBottomChordSingle},
-    {"1.3",
-     TypeGroup::Type1,
-     {"Undergurt    :", "Bottom chord :"},
-     {"Overgurt    :", "Top chord :"},
-     {"  (Dobbel undergurt)", "  (Double bottom chord)"},
-     kTopChordSingle},
-    // DrawMember1Caption_245, DrawMember2Caption_245, DrawBetaBlock_245
-    {"2.1", TypeGroup::Types245, kColumn1, kBeam2, kColumnSingle, kBeamSingle},
-    {"4.1", TypeGroup::Types245, kColumn1, kBeam2, kColumnSingle, kBeamSingle},
-    {"5.1", TypeGroup::Types245, kColumn1, kBeam2, kColumnSingle, kBeamSingle},
-    {"2.2", TypeGroup::Types245, kBeam1, kColumn2, {"  (Dobbel bjelke)", "  (Double beam)"}, kColumnSingle},
-    {"4.2", TypeGroup::Types245, kBeam1, kColumn2, {"  (Dobbel bjelke)", "  (Double beam)"}, kColumnSingle},
-    {"5.2", TypeGroup::Types245, kBeam1, kColumn2, {"  (Dobbel bjelke)", "  (Double beam)"}, kColumnSingle},
-    {"2.3", TypeGroup::Types245, kColumn1, kBeam2, {"  (Dobbel søyle)", "  (Double column)"}, kBeamSingle},
-    {"4.3", TypeGroup::Types245, kColumn1, kBeam2, {"  (Dobbel søyle)", "  (Double column)"}, kBeamSingle},
-    {"5.3", TypeGroup::Types245, kColumn1, kBeam2, {"  (Dobbel søyle)", "  (Double column)"}, kBeamSingle},
-    // DrawMember1Caption_3, DrawMember2Caption_3, DrawBetaBlock_3
-    {"3.1",
-     TypeGroup::Type3,
-     {"Undergurt    :", "Bottom chord :"},
-     {"Overgurt    :", "Top chord :"},
-     kBottomChordSingle,
-     kTopChordSingle},
-    {"3.2",
-     TypeGroup::Type3,
-     {"Overgurt    :", "Top chord :"},
-     {"Undergurt    :", "Bottom chord :"},
-     {"  (Dobbel overgurt)", "  (Double top chord)"},
-     kBottomChordSingle},
-    {"3.3",
-     TypeGroup::Type3,
-     {"Undergurt    :", "Bottom chord :"},
-     {"Overgurt    :", "Top chord :"},
-     {"  (Dobbel undergurt)", "  (Double bottom chord)"},
-     kTopChordSingle},
-};
-
-const MemberRow* RowOf(const GlobalParameter& g) {
-    const TypeGroup group = GroupOf(g.ConnectionType);
-    for (const MemberRow& row : kMemberRows)
-        if (row.group == group && g.ConnectionCode == row.code) return &row;
+// The notes of the state's code, where its members have captions: a type and code that
+// disagree draw no caption and no beta block.
+const BetaNotes* BetaNotesOf(const GlobalParameter& g) {
+    if (MemberCaptionsOf(g) == nullptr) return nullptr;
+    for (const BetaNotes& row : kBetaNotes)
+        if (g.ConnectionCode == row.code) return &row;
     return nullptr;
-}
-
-std::string_view InLanguage(const GlobalParameter& g, const Texts& t) {
-    return SheetText(g, t.norwegian, t.english);
 }
 
 // DrawAlphaLine_1 and DrawAlphaLine_2: α = the angle in degrees, no unit; α is drawn large and
@@ -163,7 +98,7 @@ void DrawEmbedmentFraction(DrawingSurface& s, float fractionValue, int memberNo,
 } // namespace
 
 void DrawMemberEmbedmentBlocks(DrawingSurface& s, const GlobalParameter& g, SheetLines& lines, char sep) {
-    const MemberRow* row = RowOf(g);
+    const MemberCaptionRow* row = MemberCaptionsOf(g);
     constexpr float kAngleX = 14;
     constexpr float kFractionX = 25;
 
@@ -182,7 +117,7 @@ void DrawMemberEmbedmentBlocks(DrawingSurface& s, const GlobalParameter& g, Shee
 }
 
 void DrawBetaBlock(DrawingSurface& s, const GlobalParameter& g, SheetLines& lines, char sep) {
-    const MemberRow* row = RowOf(g);
+    const BetaNotes* row = BetaNotesOf(g);
     if (!row) return;
     const std::string beta = "Beta :  fh2k / fh1k = " + FormatMask(g.beta, "0.00 ", sep);
     PrintAt(s, 2, lines.Y(), beta);
