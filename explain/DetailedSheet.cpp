@@ -1,8 +1,8 @@
 #include "DetailedSheet.h"
 
-#include "DetailedSheetText.h"
 #include "DrawnText.h"
 #include "Format.h"
+#include "NorwegianEnglish.h"
 
 #include <string>
 
@@ -67,7 +67,7 @@ void DrawEffectiveNumbers(DrawingSurface& s, const GlobalParameter& g, float y, 
     const std::string connectors = effective(g.nef_connector_total);
     const DrawnText line[] = {
         {2, y, TextStyle::Plain,
-         SheetText(g, "Effektive antall bolter, nef_b", "Number of effective bolts, nef_b")},
+         InLanguage(g, {"Effektive antall bolter, nef_b", "Number of effective bolts, nef_b"})},
         {42, y, TextStyle::Plain, "="},
         {45, y, TextStyle::Bold, bolts},
     };
@@ -75,7 +75,7 @@ void DrawEffectiveNumbers(DrawingSurface& s, const GlobalParameter& g, float y, 
     if (g.UseConnectors != kTrue) return;
     const DrawnText connectorPart[] = {
         {50, y, TextStyle::Plain,
-         SheetText(g, "Effektive antall forbindere, nef_f ", "Number of eff. connectors, nef_c ")},
+         InLanguage(g, {"Effektive antall forbindere, nef_f ", "Number of eff. connectors, nef_c "})},
         {77, y, TextStyle::Plain, "="},
         {80, y, TextStyle::Bold, connectors},
     };
@@ -89,16 +89,16 @@ void DrawDetailedSheet(DrawingSurface& s, EquationBoxes& boxes, const GlobalPara
     const bool doubled = g.Member1Double == kTrue || g.Member2Double == kTrue;
 
     DrawText(s, {2, lines.Y(), TextStyle::Bold,
-                 doubled ? SheetText(g, "Dobbelsnittet forbindelse :", "Double shear :")
-                         : SheetText(g, "Enkelsnittet forbindelse :", "Single shear :")});
+                 doubled ? InLanguage(g, {"Dobbelsnittet forbindelse :", "Double shear :"})
+                         : InLanguage(g, {"Enkelsnittet forbindelse :", "Single shear :"})});
 
-    DrawFormulaBlock(s, lines, SheetText(g, "Beregning av k90 :", "Calculation of k90 :"),
+    DrawFormulaBlock(s, lines, InLanguage(g, {"Beregning av k90 :", "Calculation of k90 :"}),
                      {"k90 = 1.35 + 0.015 x d   = ", 22,
                       "1.35 + 0.015 x " + FormatMask(g.d, "00", sep) + "  =", 40,
                       FormatMask(g.k90, "0.00", sep)});
     DrawFormulaBlock(s, lines,
-                     SheetText(g, "Beregning av karakteristisk hullkantfasthet fhk :",
-                               "Calculation of characteristic embedment strength fhk :"),
+                     InLanguage(g, {"Beregning av karakteristisk hullkantfasthet fhk :",
+                                    "Calculation of characteristic embedment strength fhk :"}),
                      {"fh0k = 0.082 x (1 - 0.01 x d) x pk  = ", 29,
                       " 0.082 x  ( 1 - 0.01  x " + FormatMask(g.d, "00", sep) + ") x " +
                           FormatMask(g.rho_k, "00", sep) + " = ",
@@ -114,18 +114,18 @@ void DrawDetailedSheet(DrawingSurface& s, EquationBoxes& boxes, const GlobalPara
     const bool norwegian = g.LanguageCode == "Nor";
     const DrawnText capacityHeading[] = {
         {2, lines.Y(), TextStyle::Plain,
-         SheetText(g, "Karakteristisk kapasitet av et enkelt snitt pr. bolt:",
-                   "Characteristic capacity of a single shear plane pr. bolt :")},
+         InLanguage(g, {"Karakteristisk kapasitet av et enkelt snitt pr. bolt:",
+                        "Characteristic capacity of a single shear plane pr. bolt :"})},
         {0, 0, TextStyle::Colour, {}, kBlue},
         {norwegian ? 42.0f : 47.0f, lines.Y(), TextStyle::Plain,
-         SheetText(g, "(Bidraget fra Rope effect, Fax,Rk er begrenset til 25% av kapasitet",
-                   "(The contribution from the Rope effect, Fax,Rk  is limited")},
+         InLanguage(g, {"(Bidraget fra Rope effect, Fax,Rk er begrenset til 25% av kapasitet",
+                        "(The contribution from the Rope effect, Fax,Rk  is limited"})},
     };
     DrawTexts(s, capacityHeading);
     lines.SheetLine += 1.0f;
     PrintAt(s, 2, lines.Y(),
-            SheetText(g, "beregnet etter Johansen del) ",
-                      " to 25% of the capacity calculated by the Johansen part) "));
+            InLanguage(g, {"beregnet etter Johansen del) ",
+                           " to 25% of the capacity calculated by the Johansen part) "}));
     s.SetForeColor(kBlack);
 
     DrawFailureModeLines(s, boxes, g, lines, sep);
@@ -136,15 +136,15 @@ void DrawDetailedSheet(DrawingSurface& s, EquationBoxes& boxes, const GlobalPara
     lines.SheetLine += 1.1f;
     PrintAt(
         s, 2, lines.Y(),
-        SheetText(g, "Dimensjonerende kapasitet av bolter, Rd_bolt", "Design capacity of bolts, Rd_bolt"));
+        InLanguage(g, {"Dimensjonerende kapasitet av bolter, Rd_bolt", "Design capacity of bolts, Rd_bolt"}));
     PrintAt(s, 42, lines.Y(), "=");
     DrawBoltDesignCapacity(s, g, lines, sep);
 
     if (g.UseConnectors == kTrue) {
         lines.SheetLine += 1.3f;
         PrintAt(s, 2, lines.Y(),
-                SheetText(g, "Dimensjonerende kapasitet av forbinder, Rd_for.",
-                          "Design capacity of connectors, Rd_con."));
+                InLanguage(g, {"Dimensjonerende kapasitet av forbinder, Rd_for.",
+                               "Design capacity of connectors, Rd_con."}));
         PrintAt(s, 42, lines.Y(), "=");
         DrawConnectorDesignCapacity(s, g, lines, sep);
     }

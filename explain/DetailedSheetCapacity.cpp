@@ -3,9 +3,9 @@
 // design capacities of bolts and connectors and the check of the load against them.
 #include "DetailedSheet.h"
 
-#include "DetailedSheetText.h"
 #include "DrawnText.h"
 #include "Format.h"
+#include "NorwegianEnglish.h"
 
 #include <cmath>
 #include <span>
@@ -144,9 +144,9 @@ void DrawBoltDesignCapacity(DrawingSurface& s, const GlobalParameter& g, SheetLi
 void DrawConnectorDesignCapacity(DrawingSurface& s, const GlobalParameter& g, SheetLines& lines, char sep) {
     const float y = lines.Y();
     if (AMemberDoubled(g))
-        DrawFormula(s, y, SheetText(g, "Rk x kmod x nef_f x 2 /", "Rk x kmod x nef_c x 2 /"), 72);
+        DrawFormula(s, y, InLanguage(g, {"Rk x kmod x nef_f x 2 /", "Rk x kmod x nef_c x 2 /"}), 72);
     else
-        DrawFormula(s, y, SheetText(g, "Rk x kmod x nef_f /", "Rk x kmod x nef_c /"), 61);
+        DrawFormula(s, y, InLanguage(g, {"Rk x kmod x nef_f /", "Rk x kmod x nef_c /"}), 61);
     DrawValue(s, y, FormatMask(g.Rd_connectors, "0.00", sep) + "  kN");
 
     lines.SheetLine += 1.5f;
@@ -158,7 +158,7 @@ void DrawConnectorDesignCapacity(DrawingSurface& s, const GlobalParameter& g, Sh
     // The "=" before the utilisation keeps the colour the sheet had; only the value is signalled.
     const DrawnText check[] = {
         {2, yCheck, TextStyle::Plain,
-         SheetText(g, "Kontroll = P / ( Rd_bolt + Rd_for. )", "Control = P / ( Rd_bolt + Rd_con. )")},
+         InLanguage(g, {"Kontroll = P / ( Rd_bolt + Rd_for. )", "Control = P / ( Rd_bolt + Rd_con. )"})},
         {42, yCheck, TextStyle::Plain, "="},
         {45, yCheck, TextStyle::Plain, ratio},
         {77, yCheck, TextStyle::Plain, "="},
