@@ -3,6 +3,7 @@
 #include "DrawnText.h"
 #include "Format.h"
 #include "NorwegianEnglish.h"
+#include "ShearCase.h"
 
 #include <string>
 
@@ -86,7 +87,7 @@ void DrawEffectiveNumbers(DrawingSurface& s, const GlobalParameter& g, float y, 
 
 void DrawDetailedSheet(DrawingSurface& s, EquationBoxes& boxes, const GlobalParameter& g, char sep) {
     SheetLines lines; // 98, 2.5, from line 0
-    const bool doubled = g.Member1Double == kTrue || g.Member2Double == kTrue;
+    const bool doubled = DoubleShear(g);
 
     DrawText(s, {2, lines.Y(), TextStyle::Bold,
                  doubled ? InLanguage(g, {"Dobbelsnittet forbindelse :", "Double shear :"})

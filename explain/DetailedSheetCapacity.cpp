@@ -6,6 +6,7 @@
 #include "DrawnText.h"
 #include "Format.h"
 #include "NorwegianEnglish.h"
+#include "ShearCase.h"
 
 #include <cmath>
 #include <span>
@@ -81,10 +82,6 @@ void ShowBoxes(EquationBoxes& boxes, bool singleShear) {
         boxes.SetBoxVisible(box, !singleShear);
 }
 
-bool AMemberDoubled(const GlobalParameter& g) {
-    return g.Member1Double == kTrue || g.Member2Double == kTrue;
-}
-
 // The signal colour of a utilisation, tested on the unrounded value: 1.004 is written 1.00 but
 // in red.
 Colour SignalColour(float utilisation) {
@@ -105,11 +102,11 @@ void DrawFormula(DrawingSurface& s, float y, std::string_view formula, float gam
 
 void DrawFailureModeLines(DrawingSurface& s, EquationBoxes& boxes, const GlobalParameter& g,
                           SheetLines& lines, char sep) {
-    if (g.Member1Single == kTrue && g.Member2Single == kTrue) {
+    if (BothMembersSingle(g)) {
         ShowBoxes(boxes, true);
         DrawModes(s, boxes, g, kSingleShearLines, lines, sep);
     }
-    if (AMemberDoubled(g)) {
+    if (DoubleShear(g)) {
         ShowBoxes(boxes, false);
         DrawModes(s, boxes, g, kDoubleShearLines, lines, sep);
     }
@@ -117,7 +114,7 @@ void DrawFailureModeLines(DrawingSurface& s, EquationBoxes& boxes, const GlobalP
 
 void DrawBoltDesignCapacity(DrawingSurface& s, const GlobalParameter& g, SheetLines& lines, char sep) {
     const float y = lines.Y();
-    if (AMemberDoubled(g))
+    if (DoubleShear(g))
         DrawFormula(s, y, "Rk x kmod x nef_b x 2 /", 64);
     else
         DrawFormula(s, y, "Rk x kmod x nef_b /", 61);
@@ -143,7 +140,7 @@ void DrawBoltDesignCapacity(DrawingSurface& s, const GlobalParameter& g, SheetLi
 
 void DrawConnectorDesignCapacity(DrawingSurface& s, const GlobalParameter& g, SheetLines& lines, char sep) {
     const float y = lines.Y();
-    if (AMemberDoubled(g))
+    if (DoubleShear(g))
         DrawFormula(s, y, InLanguage(g, {"Rk x kmod x nef_f x 2 /", "Rk x kmod x nef_c x 2 /"}), 72);
     else
         DrawFormula(s, y, InLanguage(g, {"Rk x kmod x nef_f /", "Rk x kmod x nef_c /"}), 61);

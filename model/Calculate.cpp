@@ -4,6 +4,7 @@
 #include "EffectiveSplitting.h"
 #include "Layouts.h"
 #include "Lookups.h"
+#include "ShearCase.h"
 #include "Spacing.h"
 
 #include <algorithm>
@@ -14,7 +15,9 @@ namespace varnok {
 
 namespace {
 
-bool Positive(float v) { return std::isfinite(v) && v > 0; }
+bool Positive(float v) {
+    return std::isfinite(v) && v > 0;
+}
 
 bool KnownMaterialType(const std::string& type) {
     return type == "T" || type == "L" || type == "Ke" || type == "K";
@@ -213,8 +216,7 @@ RunResult Run(GlobalParameter& g) {
     }
     r.lastStep = kStepSplitting;
 
-    const bool doubleShear = g.Member1Double == kTrue || g.Member2Double == kTrue;
-    const double planes = doubleShear ? 2 : 1;
+    const double planes = DoubleShear(g) ? 2 : 1;
     const double bolts = g.RowAlongGrain == kTrue ? g.nef_total : g.NumberOfBolts;
     if (!StoreFinite(static_cast<double>(g.kmod) * boltCapacity_N * bolts * planes /
                          (static_cast<double>(g.GammaM) * 1000.0),

@@ -13,6 +13,7 @@
 #include "GlobalParameter.h"
 #include "NorwegianEnglish.h"
 #include "ReportText.h"
+#include "ShearCase.h"
 
 #include <string>
 #include <string_view>
@@ -52,7 +53,7 @@ inline bool IsTrue(Flag flag) {
 }
 
 // The shear heading, the height of the lower lines and the "x 2" of the design formulas follow
-// DoubleShear (ReportText.h) alone.
+// DoubleShear (ShearCase.h) alone.
 
 // ---- Upper blocks (CapacityMembers.cpp) ----
 

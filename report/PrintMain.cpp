@@ -8,6 +8,7 @@
 #include "PageHeader.h"
 #include "PrintedSpacingTables.h"
 #include "ReportText.h"
+#include "ShearCase.h"
 
 #include <array>
 

@@ -41,17 +41,6 @@ std::string_view EnglishOrNorwegian(const GlobalParameter& g, std::string_view e
                                     std::string_view norwegian);
 // The Norwegian text for "Nor", the English for any other code: InLanguage (NorwegianEnglish.h).
 
-// The joint is double shear when either member is doubled, and single shear when both members
-// are single. The two tests are independent: flags that are not consistent (a 1 in place of -1)
-// satisfy both or neither, and the capacity lines and the equation pictures then print both
-// shear cases or neither, alike.
-inline bool DoubleShear(const GlobalParameter& g) {
-    return g.Member1Double == kTrue || g.Member2Double == kTrue;
-}
-inline bool BothMembersSingle(const GlobalParameter& g) {
-    return g.Member1Single == kTrue && g.Member2Single == kTrue;
-}
-
 // Characters first to first + count - 1 of a UTF-8 text (the first character is 1), or as
 // many of them as the text holds; never cuts inside a character.
 std::string Characters(std::string_view text, std::size_t first, std::size_t count);
