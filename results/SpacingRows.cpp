@@ -1,6 +1,7 @@
 #include "SpacingRows.h"
 
 #include "Format.h"
+#include "SpacingFields.h"
 
 #include <string>
 
@@ -29,11 +30,10 @@ float WordY(WordDrop drop, float y, float pitch) {
     return drop == WordDrop::TwoUnits ? y - 2 : y - 0.4f * pitch;
 }
 
+// The member word of each sum line and where it stands; the sum line's fields are those of
+// SpacingFields.h, which the printed tables read alike.
 struct SumLineData {
     std::string_view writer;
-    float SpacingDataSet::*boltSum;
-    float SpacingDataSet::*connectorSum;
-    float GlobalParameter::*depth;
     std::string_view english;
     std::string_view norwegian;
     WordDrop boltWord;
@@ -42,14 +42,10 @@ struct SumLineData {
 
 // Indexed by SumLine.
 constexpr SumLineData kSumLines[] = {
-    {"WriteSumVsHeightTopChord", &SpacingDataSet::aSumValue13, &SpacingDataSet::ConnectorASumValue13,
-     &GlobalParameter::h1, "top chord", "overgurt", WordDrop::TwoUnits, WordDrop::TwoUnits},
-    {"WriteSumVsHeightBottomChord", &SpacingDataSet::bSumValue13, &SpacingDataSet::ConnectorBSumValue13,
-     &GlobalParameter::h2, "bot. chord", "undergurt", WordDrop::FourTenthsLine, WordDrop::TwoUnits},
-    {"WriteSumVsHeightBeam", &SpacingDataSet::aSumValue245, &SpacingDataSet::ConnectorASumValue245,
-     &GlobalParameter::h1, "beam", "bjelke", WordDrop::FourTenthsLine, WordDrop::FourTenthsLine},
-    {"WriteSumVsHeightColumn", &SpacingDataSet::bSumValue245, &SpacingDataSet::ConnectorBSumValue245,
-     &GlobalParameter::h2, "column", "søyle", WordDrop::FourTenthsLine, WordDrop::FourTenthsLine},
+    {"WriteSumVsHeightTopChord", "top chord", "overgurt", WordDrop::TwoUnits, WordDrop::TwoUnits},
+    {"WriteSumVsHeightBottomChord", "bot. chord", "undergurt", WordDrop::FourTenthsLine, WordDrop::TwoUnits},
+    {"WriteSumVsHeightBeam", "beam", "bjelke", WordDrop::FourTenthsLine, WordDrop::FourTenthsLine},
+    {"WriteSumVsHeightColumn", "column", "søyle", WordDrop::FourTenthsLine, WordDrop::FourTenthsLine},
 };
 
 void WriteSumInto(DrawingSurface& s, std::string_view sumName, float sum_mm, float depth_mm,
@@ -68,30 +64,13 @@ void WriteSumInto(DrawingSurface& s, std::string_view sumName, float sum_mm, flo
     PrintAt(s, 2, y - pitch, kSpacingRuleLine);
 }
 
-SpacingText SumName(const SpacingDataSet& s, SumLine which) {
-    switch (which) {
-    case SumLine::TopChord:
-        return s.aSumName13;
-    case SumLine::BottomChord:
-        return s.bSumName13;
-    case SumLine::Beam:
-        return s.aSumName245;
-    case SumLine::Column:
-        return s.bSumName245;
-    }
-    return {};
-}
-
 // Row k (1..6) of a member in both tables; a row number outside 1..6 draws nothing.
 void WriteDataRow(const SpacingDataSet& s, Member m, int k, DrawingSurface& bolts, DrawingSurface& connectors,
                   float y, char decimalSeparator) {
     if (k < 1 || k > 6) return;
-    if (m == Member::A)
-        WriteSpacingRow(bolts, connectors, s.SpacingNameA[k], s.SpacingFormulaA[k], s.SpacingValueA[k],
-                        s.ConnectorSpacingFormulaA[k], s.ConnectorSpacingValueA[k], y, decimalSeparator);
-    else
-        WriteSpacingRow(bolts, connectors, s.SpacingNameB[k], s.SpacingFormulaB[k], s.SpacingValueB[k],
-                        s.ConnectorSpacingFormulaB[k], s.ConnectorSpacingValueB[k], y, decimalSeparator);
+    const MemberRowFields& f = FieldsOf(m);
+    WriteSpacingRow(bolts, connectors, (s.*f.name)[k], (s.*f.boltRule)[k], (s.*f.bolt_mm)[k],
+                    (s.*f.connectorRule)[k], (s.*f.connector_mm)[k], y, decimalSeparator);
 }
 
 float LineY(float line, float pitch) {
@@ -119,10 +98,11 @@ void WriteSumVsHeight(SumLine which, const GlobalParameter& g, DrawingSurface& b
     const std::string_view word = g.LanguageCode == "Eng"   ? data.english
                                   : g.LanguageCode == "Nor" ? data.norwegian
                                                             : std::string_view{};
-    const float depth = g.*data.depth;
-    WriteSumInto(bolts, sumName, g.Spacing.*data.boltSum, depth, word, WordY(data.boltWord, y, pitch), y,
+    const SumLineFields& fields = FieldsOf(which);
+    const float depth = g.*fields.depth_mm;
+    WriteSumInto(bolts, sumName, g.Spacing.*fields.bolt_mm, depth, word, WordY(data.boltWord, y, pitch), y,
                  pitch, decimalSeparator);
-    WriteSumInto(connectors, sumName, g.Spacing.*data.connectorSum, depth, word,
+    WriteSumInto(connectors, sumName, g.Spacing.*fields.connector_mm, depth, word,
                  WordY(data.connectorWord, y, pitch), y, pitch, decimalSeparator);
 }
 
@@ -162,7 +142,7 @@ void RowWriter::operator()(const GlobalParameter& g, DrawingSurface& bolts, Draw
             rowAtLine(k);
         }
         line += 1;
-        WriteSumVsHeight(sum, g, bolts, connectors, SumName(s, sum), LineY(line, pitch), pitch,
+        WriteSumVsHeight(sum, g, bolts, connectors, s.*FieldsOf(sum).name, LineY(line, pitch), pitch,
                          decimalSeparator);
         if (stepPastSum) line += 1;
         return;
