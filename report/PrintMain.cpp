@@ -7,7 +7,6 @@
 #include "Headings.h"
 #include "PageHeader.h"
 #include "PrintedSpacingTables.h"
-#include "ReportText.h"
 #include "ShearCase.h"
 
 #include <array>
