@@ -83,6 +83,8 @@ QString MenuText(std::string_view caption) { return FromUtf8(caption); }
 // Qt shows "&&" as "&" too, so a text from the caption tables goes in with its ampersands doubled.
 QString PlainMenuText(std::string_view caption) { return FromUtf8(caption).replace("&", "&&"); }
 
+// Adds a half and cuts toward zero, as the main window always has. It differs from
+// WholePixelsFromTwips below zero (-0.7 px gives 0, not -1), so the main window keeps its own.
 int ToPixels(double twips, int dpi) { return static_cast<int>(PixelsFromTwips(twips, dpi) + 0.5); }
 
 } // namespace
