@@ -295,11 +295,7 @@ void frmSetup::WritefrmInput() {
 void frmSetup::SwitchLanguage(bool english) {
     g_.LanguageCode = english ? "Eng" : "Nor";
     WritefrmLanguage();
-    if (english)
-        main_.SetCaptionsEng();
-    else
-        main_.SetCaptionsNor();
-    main_.WritefrmCboBulldog();
+    main_.ApplyLanguage();
     // As a choice of the list would: every language switch starts from the 62 mm connector.
     main_.list("Comb_bulldog")->setCurrentIndex(1);
     main_.Comb_bulldog_Click();

@@ -362,11 +362,7 @@ void frmMain::AfterOpen(ProjectReadResult result) {
     hasFileName_ = true;
     // The state is the file's; the controls follow it while the guarded handlers stand still.
     WritefrmCboMatProf();
-    if (g_.LanguageCode == "Eng")
-        SetCaptionsEng();
-    else
-        SetCaptionsNor();
-    WritefrmCboBulldog();
+    ApplyLanguage();
     ApplyInputsToControls();
     UpdateCaption();
     UpdateRecentMenu();
@@ -534,6 +530,14 @@ void frmMain::SetCaptionsEng() {
 
 void frmMain::SetCaptionsNor() {
     varnok::SetCaptionsNor(g_, std::bind_front(&frmMain::ApplyCaption, this));
+}
+
+void frmMain::ApplyLanguage() {
+    if (g_.LanguageCode == "Eng")
+        SetCaptionsEng();
+    else
+        SetCaptionsNor();
+    WritefrmCboBulldog();
 }
 
 void frmMain::ApplyCaption(CaptionWindow window, std::string_view name, std::string_view text) {
