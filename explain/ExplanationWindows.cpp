@@ -6,6 +6,7 @@
 #include "GlobalParameter.h"
 #include "Picture.h"
 #include "PictureBox.h"
+#include "PixelRect.h"
 #include "ScreenMetrics.h"
 #include "Text.h"
 
@@ -205,17 +206,13 @@ PictureBox* ExplanationWindow::figureBox(std::string_view name) const {
 
 void ExplanationWindow::Form_Load() {
     const int dpiX = host_.dpiX, dpiY = host_.dpiY;
-    const auto px = [&](const TwipsRect& r) {
-        return QRect(Round(PixelsFromTwips(r.Left, dpiX)), Round(PixelsFromTwips(r.Top, dpiY)),
-                     Round(PixelsFromTwips(r.Width, dpiX)), Round(PixelsFromTwips(r.Height, dpiY)));
-    };
     // The stored layout first; the windows sized from the main window replace it below.
-    resize(Round(PixelsFromTwips(row_.clientWidth, dpiX)), Round(PixelsFromTwips(row_.clientHeight, dpiY)));
-    frame_->setGeometry(px(row_.frameRect));
-    surface_->setGeometry(px(row_.surfaceRect));
-    ok_->setGeometry(px(row_.okRect));
+    resize(WholePixelsFromTwips(row_.clientWidth, dpiX), WholePixelsFromTwips(row_.clientHeight, dpiY));
+    frame_->setGeometry(PixelRectFromTwips(row_.frameRect, dpiX, dpiY));
+    surface_->setGeometry(PixelRectFromTwips(row_.surfaceRect, dpiX, dpiY));
+    ok_->setGeometry(PixelRectFromTwips(row_.okRect, dpiX, dpiY));
     for (std::size_t i = 0; i < figureBoxes_.size(); ++i)
-        figureBoxes_[i]->setGeometry(px(row_.figureBoxes[i].stored));
+        figureBoxes_[i]->setGeometry(PixelRectFromTwips(row_.figureBoxes[i].stored, dpiX, dpiY));
 
     const QRect main = host_.mainWindow.frameGeometry();
     if (const ExplanationLoadLayout* l = row_.load) {
@@ -224,7 +221,7 @@ void ExplanationWindow::Form_Load() {
         const int w = Round(l->width * main.width()), h = Round(l->height * main.height());
         const QSize decorations = main.size() - host_.mainWindow.geometry().size();
         resize(w - decorations.width(), h - decorations.height());
-        const int top = l->topBelowScreenTop ? Round(PixelsFromTwips(1000, dpiY)) : main.top();
+        const int top = l->topBelowScreenTop ? WholePixelsFromTwips(1000, dpiY) : main.top();
         move(Round(main.left() + main.width() / 2.0 - w / 2.0), top);
         const QRect f(Round(l->frameLeft * w), Round(l->frameTop * h), Round(l->frameWidth * w),
                       Round(l->frameHeight * h));
@@ -240,7 +237,7 @@ void ExplanationWindow::Form_Load() {
             box->setGeometry(Round(b.left * s.width()), Round(b.top * s.height()), box->width(), height);
         }
         const int okTop =
-            l->okTop > 0 ? Round(l->okTop * h) : f.bottom() + 1 + Round(PixelsFromTwips(60, dpiY));
+            l->okTop > 0 ? Round(l->okTop * h) : f.bottom() + 1 + WholePixelsFromTwips(60, dpiY);
         ok_->move(Round(l->okLeft * w), okTop);
     } else if (row_.placement == P::CentredOverOpener) {
         const QRect over = host_.opener ? host_.opener->frameGeometry() : main;

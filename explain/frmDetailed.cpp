@@ -4,6 +4,7 @@
 #include "FigureSelection.h"
 #include "Picture.h"
 #include "PictureBox.h"
+#include "PixelRect.h"
 #include "ScreenMetrics.h"
 
 #include <QEvent>
@@ -46,10 +47,6 @@ constexpr BoxFraction kBoxFractions[] = {
     {"Pic_r_j", 0.55, 0.09, false, true, false}, {"Pic_r_k", 0.64, 0.09, false, true, false},
 };
 static_assert(std::size(kBoxFractions) == 10);
-
-int Px(double twips, int dpi) {
-    return static_cast<int>(std::lround(PixelsFromTwips(twips, dpi)));
-}
 
 } // namespace
 
@@ -99,27 +96,24 @@ void frmDetailed::Form_Load(const QWidget& mainWindow) {
     const QRect outer = mainWindow.frameGeometry();
     layout_ = LayOutDetailedWindow({TwipsFromPixels(outer.left(), dx), TwipsFromPixels(outer.top(), dy),
                                     TwipsFromPixels(outer.width(), dx), TwipsFromPixels(outer.height(), dy)});
-    const auto place = [&](QWidget* w, const TwipsRect& r, QPoint origin = {}) {
-        w->setGeometry(origin.x() + Px(r.Left, dx), origin.y() + Px(r.Top, dy), Px(r.Width, dx),
-                       Px(r.Height, dy));
-    };
     // As the main window does, the client area takes the outer size; the desktop adds its frame.
-    resize(Px(layout_.window.Width, dx), Px(layout_.window.Height, dy));
-    move(Px(layout_.window.Left, dx), Px(layout_.window.Top, dy));
-    place(frame_, layout_.frame);
-    place(surface_, layout_.sheet);
+    const QRect window = PixelRectFromTwips(layout_.window, dx, dy);
+    resize(window.size());
+    move(window.topLeft());
+    frame_->setGeometry(PixelRectFromTwips(layout_.frame, dx, dy));
+    surface_->setGeometry(PixelRectFromTwips(layout_.sheet, dx, dy));
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
         const EquationBoxPlace& b = layout_.boxes[i];
         PictureBox* box = boxes_[i];
         // A box takes the size of its figure, so that no equation is cut off.
         const QSize figure = EquationPicture(b.name).NaturalSize();
-        const QPoint at(Px(b.left, dx), Px(b.top, dy));
+        const QPoint at(WholePixelsFromTwips(b.left, dx), WholePixelsFromTwips(b.top, dy));
         const QPoint inSheet =
             b.inWindow ? surface_->mapFrom(this, at) : surface_->contentsRect().topLeft() + at;
         box->setGeometry(QRect(inSheet, figure));
         box->setVisible(b.shownAtLoad);
     }
-    place(ok_, layout_.ok);
+    ok_->setGeometry(PixelRectFromTwips(layout_.ok, dx, dy));
     SetScale(*surface_, 0, 100, 100, 0);
 }
 

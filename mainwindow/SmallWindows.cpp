@@ -82,8 +82,6 @@ QIcon BritishFlag() {
     return QIcon(pixmap);
 }
 
-int Px(double twips, int dpi) { return static_cast<int>(std::lround(PixelsFromTwips(twips, dpi))); }
-
 } // namespace
 
 // ---- Class-choice window ----
@@ -139,28 +137,32 @@ void Frm_tarvik_fak_klass::Activate() {
     int top = static_cast<int>(0.12 * f.height());
     for (QRadioButton* o : lastvar_) {
         o->setGeometry(static_cast<int>(0.05 * f.width()), top,
-                       f.width() - static_cast<int>(0.07 * f.width()), Px(kLastvarOptionHeight, dpiY));
-        top += Px(450, dpiY);
+                       f.width() - static_cast<int>(0.07 * f.width()),
+                       WholePixelsFromTwips(kLastvarOptionHeight, dpiY));
+        top += WholePixelsFromTwips(450, dpiY);
     }
-    const QSize explain(Px(kExplainButtonWidth, dpiX), Px(kExplainButtonHeight, dpiY));
+    const QSize explain(WholePixelsFromTwips(kExplainButtonWidth, dpiX),
+                        WholePixelsFromTwips(kExplainButtonHeight, dpiY));
     const QSize glasses(explain.width() * 3 / 4, explain.height() * 3 / 5);
     cmdLastvar_->move(static_cast<int>(0.35 * f.width()), static_cast<int>(0.85 * f.height()));
     cmdLastvar_->resize(explain);
     cmdLastvar_->setIconSize(glasses);
-    fraKlima_->setGeometry(f.right() + 1 + Px(100, dpiX), f.top(), static_cast<int>(0.9 * f.width()),
-                           static_cast<int>(f.height() / 2.5));
+    fraKlima_->setGeometry(f.right() + 1 + WholePixelsFromTwips(100, dpiX), f.top(),
+                           static_cast<int>(0.9 * f.width()), static_cast<int>(f.height() / 2.5));
     const QRect k = fraKlima_->geometry();
     const int optTop = static_cast<int>(0.3 * k.height());
     int left = static_cast<int>(0.1 * k.width());
     for (QRadioButton* o : klima_) {
-        o->setGeometry(left, optTop, Px(kKlimaOptionWidth, dpiX), Px(kKlimaOptionHeight, dpiY));
-        left += Px(600, dpiX);
+        o->setGeometry(left, optTop, WholePixelsFromTwips(kKlimaOptionWidth, dpiX),
+                       WholePixelsFromTwips(kKlimaOptionHeight, dpiY));
+        left += WholePixelsFromTwips(600, dpiX);
     }
     cmdKlima_->move(static_cast<int>(0.35 * k.width()), static_cast<int>(0.6 * k.height()));
     cmdKlima_->resize(explain);
     cmdKlima_->setIconSize(glasses);
-    cmdOk_->setGeometry(static_cast<int>(0.65 * W), static_cast<int>(0.6 * H), Px(kOkButtonWidth, dpiX),
-                        Px(kOkButtonHeight, dpiY));
+    cmdOk_->setGeometry(static_cast<int>(0.65 * W), static_cast<int>(0.6 * H),
+                        WholePixelsFromTwips(kOkButtonWidth, dpiX),
+                        WholePixelsFromTwips(kOkButtonHeight, dpiY));
     if (g_.LoadDurationClass >= 1 && g_.LoadDurationClass <= 5) lastvar_[g_.LoadDurationClass - 1]->setChecked(true);
     if (g_.ServiceClass >= 1 && g_.ServiceClass <= 3) klima_[g_.ServiceClass - 1]->setChecked(true);
 }
@@ -293,11 +295,7 @@ void frmSetup::WritefrmInput() {
 void frmSetup::SwitchLanguage(bool english) {
     g_.LanguageCode = english ? "Eng" : "Nor";
     WritefrmLanguage();
-    if (english)
-        main_.SetCaptionsEng();
-    else
-        main_.SetCaptionsNor();
-    main_.WritefrmCboBulldog();
+    main_.ApplyLanguage();
     // As a choice of the list would: every language switch starts from the 62 mm connector.
     main_.list("Comb_bulldog")->setCurrentIndex(1);
     main_.Comb_bulldog_Click();

@@ -83,6 +83,8 @@ QString MenuText(std::string_view caption) { return FromUtf8(caption); }
 // Qt shows "&&" as "&" too, so a text from the caption tables goes in with its ampersands doubled.
 QString PlainMenuText(std::string_view caption) { return FromUtf8(caption).replace("&", "&&"); }
 
+// Adds a half and cuts toward zero, as the main window always has. It differs from
+// WholePixelsFromTwips below zero (-0.7 px gives 0, not -1), so the main window keeps its own.
 int ToPixels(double twips, int dpi) { return static_cast<int>(PixelsFromTwips(twips, dpi) + 0.5); }
 
 } // namespace
@@ -360,11 +362,7 @@ void frmMain::AfterOpen(ProjectReadResult result) {
     hasFileName_ = true;
     // The state is the file's; the controls follow it while the guarded handlers stand still.
     WritefrmCboMatProf();
-    if (g_.LanguageCode == "Eng")
-        SetCaptionsEng();
-    else
-        SetCaptionsNor();
-    WritefrmCboBulldog();
+    ApplyLanguage();
     ApplyInputsToControls();
     UpdateCaption();
     UpdateRecentMenu();
@@ -532,6 +530,14 @@ void frmMain::SetCaptionsEng() {
 
 void frmMain::SetCaptionsNor() {
     varnok::SetCaptionsNor(g_, std::bind_front(&frmMain::ApplyCaption, this));
+}
+
+void frmMain::ApplyLanguage() {
+    if (g_.LanguageCode == "Eng")
+        SetCaptionsEng();
+    else
+        SetCaptionsNor();
+    WritefrmCboBulldog();
 }
 
 void frmMain::ApplyCaption(CaptionWindow window, std::string_view name, std::string_view text) {

@@ -61,6 +61,9 @@ public:
     void WritefrmInput2();
     void SetCaptionsEng();
     void SetCaptionsNor();
+    // The captions in the state's language (SetCaptionsEng for "Eng", else SetCaptionsNor), then
+    // the connector list written again in it: after an opened file or a change of language.
+    void ApplyLanguage();
 
     // One recalculation and the presentation of its outcome.
     RunResult Recalculate();

@@ -3,12 +3,18 @@
 // layouts are given: pixels = twips x dpi / 1440, so 15 twips to a pixel at 96 dpi and 12 at
 // 120 dpi.
 
+#include <cmath>
+
 namespace varnok {
 
 inline constexpr double kTwipsPerInch = 1440.0;
 
 inline double PixelsFromTwips(double twips, int dpi) {
     return twips * dpi / kTwipsPerInch;
+}
+// To whole pixels, the nearest; halves go away from zero.
+inline int WholePixelsFromTwips(double twips, int dpi) {
+    return static_cast<int>(std::lround(PixelsFromTwips(twips, dpi)));
 }
 inline double TwipsFromPixels(double pixels, int dpi) {
     return dpi > 0 ? pixels * kTwipsPerInch / dpi : 0.0;

@@ -1,5 +1,6 @@
 #include "WindowFixture.h"
 
+#include "ProjectBytes.h"
 #include "ProjectFile.h"
 
 #include <QAction>
@@ -21,10 +22,6 @@ class FileMenuTest : public MainWindowTest {
 protected:
     void Trigger(const std::string& entry) { window_->menuEntry(entry)->trigger(); }
     std::string PathOf(const char* name) { return (Folder() / name).string(); }
-    std::string Bytes(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    }
 };
 
 } // namespace
@@ -69,9 +66,9 @@ TEST_F(FileMenuTest, SaveAsThenOpenRestoresTheConnection) {
     EXPECT_EQ(Text(window_->windowTitle()), "Varnok: " + file);
 
     // Save, open, save gives the same bytes.
-    const std::string first = Bytes(file);
+    const Bytes first = ReadFileBytes(file);
     Trigger("mnuFileItem(2)");
-    EXPECT_EQ(Bytes(file), first);
+    EXPECT_EQ(ReadFileBytes(file), first);
     EXPECT_EQ(platform_.fakeFileDialogs.saveRequests.size(), 1u); // Save asked for no name
 }
 

@@ -1,6 +1,7 @@
 #include "FakePlatform.h"
 #include "Model.h"
 #include "ProjectCommands.h"
+#include "ScratchFolder.h"
 #include "StartedState.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,6 @@
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <random>
 
 using namespace varnok;
 namespace fs = std::filesystem;
@@ -28,9 +28,6 @@ std::vector<std::string> Stored(SettingsStore& store) {
 class ProjectCommands : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::random_device rd;
-        folder_ = fs::temp_directory_path() / ("varnok-commands-test-" + std::to_string(rd()));
-        fs::create_directories(folder_);
         project_ = (folder_ / "Bjelke æøå.vrnkp").string();
         auto saved = test::CalculatedStart("Eng");
         saved->LoadP = -30;
@@ -42,7 +39,6 @@ protected:
         store_.SaveSetting("Varnok", "Recent Files", "RecentFile2", project_);
         GetRecentFiles(store_, shown_);
     }
-    void TearDown() override { fs::remove_all(folder_); }
 
     // Nothing of the state, the list or the store moved.
     void ExpectNothingChanged(const GlobalParameter& before) {
@@ -52,7 +48,8 @@ protected:
         EXPECT_EQ(shown_.paths[1], project_);
     }
 
-    fs::path folder_;
+    test::ScratchFolder scratch_{"varnok-commands-test-"};
+    const fs::path folder_ = scratch_.path();
     std::string project_;
     std::unique_ptr<GlobalParameter> g_;
     FakeSettingsStore store_;

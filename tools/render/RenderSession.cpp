@@ -44,11 +44,7 @@ std::string RenderSession::OpenProject(const std::string& path) {
 void RenderSession::SetLanguage(const std::string& code) {
     if (state_->LanguageCode == code) return;
     state_->LanguageCode = code;
-    if (state_->LanguageCode == "Eng")
-        window_->SetCaptionsEng();
-    else
-        window_->SetCaptionsNor();
-    window_->WritefrmCboBulldog();
+    window_->ApplyLanguage();
     window_->Recalculate();
 }
 
