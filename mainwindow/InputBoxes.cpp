@@ -20,6 +20,11 @@ InputBoxes::InputBoxes(MessageBoxes& messages, Guard suppressed, QObject* parent
 void InputBoxes::Add(QLineEdit* box, QWidget* enterTarget, Leave leave, bool greenAlways) {
     boxes_[box] = {enterTarget, std::move(leave), greenAlways};
     box->installEventFilter(this);
+    connect(box, &QObject::destroyed, this, [this](QObject* gone) {
+        boxes_.erase(gone);
+        for (QLineEdit** kept : {&returning_, &checking_, &refused_})
+            if (*kept == gone) *kept = nullptr;
+    });
 }
 
 void InputBoxes::SetGreen(QLineEdit& box, bool green) {
@@ -61,9 +66,14 @@ void InputBoxes::ReturnFocus(QLineEdit* box) {
 bool InputBoxes::eventFilter(QObject* watched, QEvent* event) {
     const auto it = boxes_.find(watched);
     if (it == boxes_.end()) return QObject::eventFilter(watched, event);
-    auto* box = static_cast<QLineEdit*>(watched);
+    const QEvent::Type type = event->type();
+    if (type != QEvent::FocusIn && type != QEvent::FocusOut && type != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
+    // A box being destroyed still gets its last focus change, when it is no longer a line edit.
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (!box) return QObject::eventFilter(watched, event);
     const Box& entry = it->second;
-    switch (event->type()) {
+    switch (type) {
     case QEvent::FocusIn:
         if (returning_ && returning_ != box) break;
         if (entry.greenAlways || !suppressed_()) {
@@ -77,16 +87,7 @@ bool InputBoxes::eventFilter(QObject* watched, QEvent* event) {
         // Another window coming to the front (a message, a menu) is not leaving the box.
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) break;
         if (returning_) break;
-        checking_ = box;
-        const Verdict verdict = entry.leave(*box);
-        checking_ = nullptr;
-        if (verdict == Verdict::Accept) SetGreen(*box, false);
-        if (verdict == Verdict::Reject) {
-            refused_ = box;
-            ReturnFocus(box);
-        } else if (refused_ == box) {
-            refused_ = nullptr;
-        }
+        CheckLeaving(*box, entry);
         break;
     }
     case QEvent::KeyPress: {
@@ -101,6 +102,29 @@ bool InputBoxes::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     return QObject::eventFilter(watched, event);
+}
+
+InputBoxes::Verdict InputBoxes::CheckLeaving(QLineEdit& box, const Box& entry) {
+    checking_ = &box;
+    const Verdict verdict = entry.leave(box);
+    checking_ = nullptr;
+    if (verdict == Verdict::Accept) SetGreen(box, false);
+    if (verdict == Verdict::Reject) {
+        refused_ = &box;
+        ReturnFocus(&box);
+    } else if (refused_ == &box) {
+        refused_ = nullptr;
+    }
+    return verdict;
+}
+
+bool InputBoxes::CommitEditing(QWidget* focused) {
+    const auto it = boxes_.find(focused);
+    if (it == boxes_.end()) return true;
+    // A value being checked or just refused holds the command back until it is mended.
+    if (checking_ || returning_) return false;
+    auto* box = qobject_cast<QLineEdit*>(focused);
+    return !box || CheckLeaving(*box, it->second) != Verdict::Reject;
 }
 
 } // namespace varnok

@@ -41,6 +41,12 @@ public:
 
     static void SetGreen(QLineEdit& box, bool green);
 
+    // Before a command reads or replaces the state: the box being edited (`focused`, when it is
+    // one of these) is left as moving the focus away leaves it, its value checked, stored and
+    // recalculated, or refused with its message and the focus back in it. False when the value
+    // was refused, or a refusal is still under way: the command must not run.
+    bool CommitEditing(QWidget* focused);
+
     // The box that the focus belongs to whatever window closes meanwhile: one whose value is
     // being checked right now (its message may be up), or one whose value was refused and not
     // mended since. Null when there is none.
@@ -56,6 +62,7 @@ private:
         bool greenAlways;
     };
 
+    Verdict CheckLeaving(QLineEdit& box, const Box& entry);
     void ReturnFocus(QLineEdit* box);
 
     MessageBoxes& messages_;

@@ -283,6 +283,9 @@ void frmMain::Activate() {
     // A refused value keeps the focus in its box until it is mended, whatever window closed.
     if (inputs_->HoldingBox()) return;
     QLineEdit* box = textBox("txtprosjekt");
+    // A box typed into before the modal window came up is left now, before the caret moves on,
+    // so that it shows no value the state does not hold; a refusal keeps the caret in it.
+    if (focusWidget() != box && !CommitTypedValue()) return;
     if (!box->hasFocus()) box->setFocus(Qt::OtherFocusReason);
     // A box that kept the focus behind the modal window gets no new focus, so it is marked here.
     if (box->hasFocus()) {
@@ -375,8 +378,11 @@ void frmMain::ShowProjectSaveFailure() {
                                        std::nullopt, true);
 }
 
+bool frmMain::CommitTypedValue() { return inputs_->CommitEditing(focusWidget()); }
+
 void frmMain::ExecuteFileMenu(int index) {
     constexpr const char* kCancelled = "Cancel were pressed";
+    if (!CommitTypedValue()) return;
     if (index == 1) {
         FileDialogOptions options;
         options.filter = std::string(kProjectFilePattern);
@@ -418,6 +424,7 @@ void frmMain::ExecuteFileMenu(int index) {
 }
 
 void frmMain::OpenRecentFile(int index) {
+    if (!CommitTypedValue()) return;
     const std::optional<ProjectReadResult> result = varnok::OpenRecentFile(g_, platform_.settings, recent_, index);
     if (result) AfterOpen(*result);
 }
@@ -430,6 +437,7 @@ void frmMain::OpenManual() {
 }
 
 void frmMain::mnuprint_Click() {
+    if (!CommitTypedValue()) return;
     // The report shows the results of the last run; a run that stopped left none to print.
     if (!lastRun_.complete()) return;
     PageSurface* printer = platform_.printDialog.ChoosePrinter();

@@ -158,6 +158,11 @@ private:
     void AfterOpen(ProjectReadResult result);
     void ShowProjectSaveFailure();
     InputRecord CurrentInputRecord() const;
+    // A menu opens with a popup focus change and a modal window with an activation change, and
+    // neither leaves the box being edited; so every command that reads or replaces the
+    // connection, or opens a window over it, first leaves that box as a focus change would.
+    // False when its value was refused: the message is shown and the command does not run.
+    bool CommitTypedValue();
 
     GlobalParameter& g_;
     Platform& platform_;

@@ -312,7 +312,9 @@ Frm_tarvik_fak_klass& frmMain::ClassWindow() {
     return *classWindow_;
 }
 
-void frmMain::ShowClasses() { ClassWindow().exec(); }
+void frmMain::ShowClasses() {
+    if (CommitTypedValue()) ClassWindow().exec();
+}
 
 void frmMain::ShowExplanation(ExplanationForm form, QWidget* opener) {
     OpenExplanationWindow(form, {g_, *this, opener, dpiX(), dpiY()});
@@ -321,6 +323,7 @@ void frmMain::ShowExplanation(ExplanationForm form, QWidget* opener) {
 void frmMain::ShowMaterialFactorForm() { ShowExplanation(ExplanationForm::MaterialFactor, this); }
 
 void frmMain::ShowSetup() {
+    if (!CommitTypedValue()) return;
     frmSetup setup(g_, platform_, *this);
     setup.exec();
 }
