@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <optional>
 #include <sstream>
@@ -156,49 +155,6 @@ std::string LocaleNumberToText(float value, char decimalSeparator) {
     std::string text = ec == std::errc() ? std::string(buffer, ptr) : std::string("0");
     std::replace(text.begin(), text.end(), '.', decimalSeparator);
     return text;
-}
-
-bool ReadFileBytes(const std::filesystem::path& file, std::string& bytes, std::size_t maxBytes) {
-    bytes.clear();
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    // Read through the stream, not its buffer: a folder opens, and its first read fails. The
-    // stream turns such a failure into badbit, where the buffer alone would throw.
-    std::vector<char> chunk(1 << 16);
-    while (bytes.size() < maxBytes) {
-        const std::size_t want = std::min(chunk.size(), maxBytes - bytes.size());
-        in.read(chunk.data(), static_cast<std::streamsize>(want));
-        bytes.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
-        if (!in) break;
-    }
-    if (in.bad()) { // a read that failed part-way counts as no file at all
-        bytes.clear();
-        return false;
-    }
-    return true;
-}
-
-bool ReplaceFile(const std::filesystem::path& file, std::string_view bytes) {
-    std::filesystem::path temporary = file;
-    temporary += ".tmp";
-    std::error_code ignored;
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) return false; // nothing of ours to remove: the name may be someone else's folder
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            std::filesystem::remove(temporary, ignored);
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temporary, file, ec);
-    if (ec) {
-        std::filesystem::remove(temporary, ignored);
-        return false;
-    }
-    return true;
 }
 
 bool ReadTextLines(const std::filesystem::path& file, std::vector<std::string>& lines) {

@@ -4,6 +4,7 @@
 // path; nothing here changes the current directory.
 
 #include "GlobalParameter.h"
+#include "WholeFile.h" // ReadFileBytes and ReplaceFile, which every file of the model goes through
 
 #include <cstddef>
 #include <filesystem>
@@ -34,8 +35,9 @@ bool LocaleTextToNumber(std::string_view text, char decimalSeparator, float& val
 std::string LocaleNumberToText(float value, char decimalSeparator);
 
 // Rows are stored from index 2 in file order; MaterialLast (Profile1Last and Profile2Last) is the
-// last stored index, 1 when none. A missing file, a folder of that name or a file whose reading
-// fails part-way stores nothing. A file with more rows than the table holds stores what fits.
+// last stored index, 1 when none. A missing file, one that is not a regular file (a folder, a
+// pipe, a device) or a file whose reading fails part-way stores nothing. A file with more rows
+// than the table holds stores what fits.
 // A numeric field without a finite number ("1e39", "inf", text) is stored as 0, as an empty one.
 // Returns false when the file could not be read.
 bool ReadMaterialTable(GlobalParameter& g, const std::filesystem::path& programFolder);
@@ -47,7 +49,8 @@ SetupRecord ShippedSetupRecord();
 
 // Fills Setup from the setup file. What the file lacks keeps the shipped values, and so does a
 // factor that is empty or holds no finite number; a language other than "Eng" and "Nor" gives
-// "Nor". Returns false when the file could not be read (missing, a folder, a failed read).
+// "Nor". Returns false when the file could not be read (missing, not a regular file, a failed
+// read).
 bool ReadSetupFile(GlobalParameter& g, const std::filesystem::path& programFolder);
 
 // Writes Setup to the setup file; the file is replaced only when the whole write succeeded.
@@ -60,19 +63,7 @@ void CopyWorkingToSetupRecord(GlobalParameter& g);
 
 // Lines of a text file in Windows-1252, decoded to UTF-8, without their CR LF. A trailing line
 // end does not make an extra empty line. False, with no lines, when the file cannot be read
-// whole. Never throws.
+// whole (missing, not a regular file, a failed read). Never throws.
 bool ReadTextLines(const std::filesystem::path& file, std::vector<std::string>& lines);
-
-// The bytes of a file, at most `maxBytes` of them, for every reader of the program's files.
-// False, with no bytes, when the file cannot be opened, is a folder or fails part-way. Never
-// throws.
-bool ReadFileBytes(const std::filesystem::path& file, std::string& bytes,
-                   std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
-
-// Writes `bytes` to "<file>.tmp" beside the target and renames it over the target once it is
-// complete, so that a failed write leaves the old file (or none) in place, never a cut-off one.
-// Only a temporary file this call opened is removed again, never something else of that name.
-// False on failure.
-bool ReplaceFile(const std::filesystem::path& file, std::string_view bytes);
 
 } // namespace varnok

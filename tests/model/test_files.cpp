@@ -1,4 +1,5 @@
 #include "Model.h"
+#include "FileSizeLimit.h"
 #include "ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -274,8 +275,17 @@ TEST_F(ProgramFolder, FailedSetupWriteIsReportedAndKeepsTheOldFile) {
     const fs::path missing = folder_ / "no-such-folder";
     g_->Setup = ShippedSetupRecord();
     EXPECT_FALSE(WriteSetupFile(*g_, missing));
-    // A folder where the file should be: the rename fails, nothing is left behind.
+    // A folder where the file should be: it stays, and nothing is left beside it.
     fs::create_directories(folder_ / kSetupFileName / "x");
     EXPECT_FALSE(WriteSetupFile(*g_, folder_));
-    EXPECT_FALSE(fs::exists(folder_ / (std::string(kSetupFileName) + ".tmp")));
+    EXPECT_EQ(test::NamesIn(folder_), std::set<std::string>{std::string(kSetupFileName)});
+    // A disk that takes only part of the file: the earlier file stays whole.
+    fs::remove_all(folder_ / kSetupFileName);
+    Write(kSetupFileName, "the earlier file");
+    {
+        const test::FileSizeLimit limit(10);
+        EXPECT_FALSE(WriteSetupFile(*g_, folder_));
+    }
+    EXPECT_EQ(Read(kSetupFileName), "the earlier file");
+    EXPECT_EQ(test::NamesIn(folder_), std::set<std::string>{std::string(kSetupFileName)});
 }

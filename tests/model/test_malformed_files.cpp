@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -66,10 +68,13 @@ struct Expected {
     std::function<void(const GlobalParameter&)> check; // what the reader stored, worked out by hand
 };
 
+// What stands where the data file should be.
+enum class Entry { File, Folder, Pipe };
+
 struct MalformedCase {
     std::string what;
     std::string_view file;
-    bool folder = false;
+    Entry entry = Entry::File;
     std::string bytes;
     Expected expected;
 };
@@ -96,10 +101,12 @@ std::vector<MalformedCase> Cases() {
          [](const GlobalParameter& g) { EXPECT_TRUE(g.Setup == ShippedSetupRecord()); }},
     };
     for (int f = 0; f < 3; ++f) {
-        cases.push_back({std::string(files[f]) + " is a folder", files[f], true, {}, noFile[f]});
-        cases.push_back({std::string(files[f]) + " is empty", files[f], false, "", noFile[f]});
+        cases.push_back({std::string(files[f]) + " is a folder", files[f], Entry::Folder, {}, noFile[f]});
+        // A pipe that nothing writes to: the start must not wait on it.
+        cases.push_back({std::string(files[f]) + " is a pipe", files[f], Entry::Pipe, {}, noFile[f]});
+        cases.push_back({std::string(files[f]) + " is empty", files[f], Entry::File, "", noFile[f]});
         // Whatever the reader makes of it, it must not throw and must store only finite numbers.
-        cases.push_back({std::string(files[f]) + " holds binary bytes", files[f], false, BinaryBytes(), {}});
+        cases.push_back({std::string(files[f]) + " holds binary bytes", files[f], Entry::File, BinaryBytes(), {}});
     }
 
     const char* bad[] = {"1e39", "-1e39", "inf", "nan", "1e400"};
@@ -122,7 +129,7 @@ std::vector<MalformedCase> Cases() {
                                EXPECT_FLOAT_EQ(MaterialField(c16, k), shipped[k]) << k;
                            }
                        }};
-            cases.push_back({std::string(kMaterialColumns[column]) + " = " + text, kMaterialFileName, false,
+            cases.push_back({std::string(kMaterialColumns[column]) + " = " + text, kMaterialFileName, Entry::File,
                              WithField(kMaterialFileName, kC16Line, column, text), e});
         }
     }
@@ -134,7 +141,7 @@ std::vector<MalformedCase> Cases() {
                            EXPECT_FLOAT_EQ(column == 3 ? s.b : s.h, 0);
                            EXPECT_FLOAT_EQ(column == 3 ? s.h : s.b, column == 3 ? 95 : 28);
                        }};
-            cases.push_back({std::string(column == 3 ? "b" : "h") + " = " + text, kProfileFileName, false,
+            cases.push_back({std::string(column == 3 ? "b" : "h") + " = " + text, kProfileFileName, Entry::File,
                              WithField(kProfileFileName, kT28x95Line, column, text), e});
         }
     }
@@ -154,7 +161,7 @@ std::vector<MalformedCase> Cases() {
                            for (int j = 0; j < 4; ++j)
                                EXPECT_FLOAT_EQ(stored[j], j == k ? shipped[j] : read[j]) << j;
                        }};
-            cases.push_back({"factor " + std::to_string(k + 1) + " = \"" + text + "\"", kSetupFileName, false,
+            cases.push_back({"factor " + std::to_string(k + 1) + " = \"" + text + "\"", kSetupFileName, Entry::File,
                              "FileName:;Varnoksetup.csv;\r\nLanguage;Eng\r\n0;1;2;3\r\n"
                              "gam_timb;gam_lam;gam_kerto;gam_k-bjelke\r\n" +
                                  line5 + "\r\n",
@@ -186,10 +193,16 @@ protected:
         for (std::string_view name : {kMaterialFileName, kProfileFileName, kSetupFileName}) {
             if (name != c.file) fs::copy_file(fs::path(VARNOK_DATA_DIR) / name, folder_ / name);
         }
-        if (c.folder) {
+        switch (c.entry) {
+        case Entry::Folder:
             fs::create_directories(folder_ / c.file / "inside");
-        } else {
+            break;
+        case Entry::Pipe:
+            ASSERT_EQ(mkfifo((folder_ / c.file).c_str(), 0600), 0);
+            break;
+        case Entry::File:
             std::ofstream(folder_ / c.file, std::ios::binary) << c.bytes;
+            break;
         }
     }
 

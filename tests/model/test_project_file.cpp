@@ -1,9 +1,12 @@
 #include "Model.h"
+#include "FileSizeLimit.h"
 #include "ProjectBytes.h"
 #include "ScratchFolder.h"
 #include "StartedState.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <cmath>
 #include <filesystem>
@@ -499,6 +502,7 @@ TEST_F(ProjectFileTest, OpenReportsWhyAFileCouldNotBeRead) {
     const fs::path incompatible = folder_ / "text.vrnkp";
     std::ofstream(incompatible) << "not a project\r\n";
     fs::create_directories(folder_ / "folder.vrnkp");
+    ASSERT_EQ(mkfifo((folder_ / "pipe.vrnkp").c_str(), 0600), 0); // nothing ever writes to it
     const Case cases[] = {
         {"no such file", folder_ / "missing.vrnkp", ProjectReadResult::FileNotFound, " Can't find file "},
         {"no such folder", folder_ / "gone" / "a.vrnkp", ProjectReadResult::PathNotFound, " Path not found "},
@@ -506,6 +510,8 @@ TEST_F(ProjectFileTest, OpenReportsWhyAFileCouldNotBeRead) {
          "Input file not compatible with Varnok Version  1.2.0"},
         {"an empty name", fs::path(), ProjectReadResult::FileNotFound, " Can't find file "},
         {"a folder", folder_ / "folder.vrnkp", ProjectReadResult::ReadFailed, ""},
+        {"a pipe", folder_ / "pipe.vrnkp", ProjectReadResult::ReadFailed, ""},
+        {"a device", "/dev/zero", ProjectReadResult::ReadFailed, ""},
     };
     auto g = CalculatedStart();
     const GlobalParameter before = *g;
@@ -538,27 +544,29 @@ TEST_F(ProjectFileTest, SavingReplacesTheWholeFileAndLeavesNoTemporary) {
     WriteFileBytes(path, Bytes(30000, 0xAA)); // an older, longer file
     ASSERT_TRUE(SaveProject(*g, RecordOf(*g), path));
     EXPECT_EQ(ReadFileBytes(path), SerializeProject(*g, RecordOf(*g)));
-    EXPECT_FALSE(fs::exists(folder_ / "p.vrnkp.tmp"));
+    EXPECT_EQ(test::NamesIn(folder_), std::set<std::string>{"p.vrnkp"});
 }
 
 TEST_F(ProjectFileTest, AFailedSaveIsReportedAndLeavesTheOldFile) {
     auto g = CalculatedStart();
     const Bytes old = {1, 2, 3};
 
-    // The temporary file cannot be written: a folder has its name.
-    const fs::path blocked = folder_ / "blocked.vrnkp";
-    WriteFileBytes(blocked, old);
-    fs::create_directories(folder_ / "blocked.vrnkp.tmp");
-    EXPECT_FALSE(SaveProject(*g, RecordOf(*g), blocked));
-    EXPECT_EQ(ReadFileBytes(blocked), old);
-    EXPECT_TRUE(fs::is_directory(folder_ / "blocked.vrnkp.tmp"));
+    // The disk takes only part of the file, as a full one does.
+    const fs::path full = folder_ / "full.vrnkp";
+    WriteFileBytes(full, old);
+    {
+        const test::FileSizeLimit limit(1000);
+        EXPECT_FALSE(SaveProject(*g, RecordOf(*g), full));
+    }
+    EXPECT_EQ(ReadFileBytes(full), old);
+    EXPECT_EQ(test::NamesIn(folder_), std::set<std::string>{"full.vrnkp"});
 
-    // The target is a folder: the complete temporary cannot replace it and is removed.
+    // The target is a folder: it stays, and nothing is left beside it.
     const fs::path folderTarget = folder_ / "folder.vrnkp";
     fs::create_directories(folderTarget / "inside");
     EXPECT_FALSE(SaveProject(*g, RecordOf(*g), folderTarget));
     EXPECT_TRUE(fs::is_directory(folderTarget / "inside"));
-    EXPECT_FALSE(fs::exists(folder_ / "folder.vrnkp.tmp"));
+    EXPECT_EQ(test::NamesIn(folder_), (std::set<std::string>{"folder.vrnkp", "full.vrnkp"}));
 
     EXPECT_FALSE(SaveProject(*g, RecordOf(*g), folder_ / "no such folder" / "p.vrnkp"));
     EXPECT_FALSE(fs::exists(folder_ / "no such folder"));

@@ -1,0 +1,30 @@
+#pragma once
+// What a full disk does to a write, without root: a file-size limit on this process (and on the
+// programs it starts), with the signal that would end it at the limit ignored, so that a write
+// past the limit fails as a write to a full disk does. Both are put back when the value goes.
+
+#include <csignal>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include <sys/resource.h>
+
+namespace varnok::test {
+
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit previous_{};
+    void (*previousHandler_)(int) = SIG_DFL;
+};
+
+// The names of the entries of a folder, for checking that a failed write left nothing behind.
+std::set<std::string> NamesIn(const std::filesystem::path& folder);
+
+} // namespace varnok::test
