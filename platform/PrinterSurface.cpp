@@ -2,60 +2,19 @@
 
 #include "Text.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include "WholeFile.h"
+
+#include <QBuffer>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
-#include <QTemporaryFile>
 
 #include <filesystem>
+#include <string_view>
 
 namespace varnok {
 
 namespace {
-
-// For PDF output the document is written to a temporary file beside the chosen one and moved
-// onto it only when complete: a failed print leaves no cut-off file, and a file of that name
-// from an earlier print stays as it was. Other printers are left as they are.
-class PdfTarget {
-public:
-    explicit PdfTarget(QPrinter& printer) : printer_(printer), target_(printer.outputFileName()) {
-        if (printer.outputFormat() != QPrinter::PdfFormat) return;
-        if (target_.isEmpty()) throw PrintError("no file was chosen for the PDF");
-        const QFileInfo info(target_);
-        QTemporaryFile temporary(info.absolutePath() + "/." + info.fileName() + ".XXXXXX.pdf");
-        temporary.setAutoRemove(false);
-        if (!temporary.open()) throw PrintError("the PDF file cannot be written: " + ToUtf8(target_));
-        temporary_ = temporary.fileName();
-        temporary.close();
-        printer.setOutputFileName(temporary_);
-    }
-    ~PdfTarget() {
-        if (temporary_.isEmpty()) return;
-        printer_.setOutputFileName(target_);
-        if (!committed_) QFile::remove(temporary_);
-    }
-    PdfTarget(const PdfTarget&) = delete;
-    PdfTarget& operator=(const PdfTarget&) = delete;
-
-    // Puts the finished file in place of the chosen one.
-    void Commit() {
-        if (temporary_.isEmpty()) return;
-        std::error_code ec;
-        std::filesystem::rename(PathOf(temporary_), PathOf(target_), ec);
-        if (ec) throw PrintError("the PDF file cannot be written: " + ToUtf8(target_));
-        committed_ = true;
-    }
-
-private:
-    static std::filesystem::path PathOf(const QString& name) {
-        return std::filesystem::path(name.toStdU16String());
-    }
-    QPrinter& printer_;
-    const QString target_;
-    QString temporary_;
-    bool committed_ = false;
-};
 
 bool PrinterInError(const QPrinter& printer) {
     return printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted;
@@ -122,30 +81,69 @@ void PrinterSurface::Abort() {
     pages_.clear(); // nothing of it has reached the printer
 }
 
+void PrinterSurface::PaintPages(QPainter& painter, QPagedPaintDevice& device) {
+    for (std::size_t page = 0; page < pages_.size(); ++page) {
+        if (page > 0) {
+            injected_.Check(PageOperation::NewPage);
+            if (!device.newPage()) throw PrintError("the printer did not begin a new page");
+        }
+        // Texts are placed with the printer's own metrics, which a PDF of its resolution shares.
+        PaintKept(painter, PrintableArea(), pages_[page], printer_);
+    }
+    injected_.Check(PageOperation::EndDoc);
+}
+
 void PrinterSurface::HandOver() {
     injected_.Check(PageOperation::FirstPage);
     if (!printer_.isValid()) throw PrintError("no printer is available");
-    PdfTarget file(printer_);
+    if (printer_.outputFormat() == QPrinter::PdfFormat) {
+        HandOverPdf();
+        return;
+    }
     QPainter painter;
     if (!painter.begin(&printer_)) throw PrintError("the printer did not start the document");
     try {
-        for (std::size_t page = 0; page < pages_.size(); ++page) {
-            if (page > 0) {
-                injected_.Check(PageOperation::NewPage);
-                if (!printer_.newPage()) throw PrintError("the printer did not begin a new page");
-            }
-            PaintKept(painter, PrintableArea(), pages_[page], printer_);
-        }
-        injected_.Check(PageOperation::EndDoc);
+        PaintPages(painter, printer_);
     } catch (...) {
-        // Whatever the print engine can still take back; a PDF's temporary file goes with `file`.
+        // Whatever the print engine can still take back.
         printer_.abort();
         painter.end();
         throw;
     }
     if (!painter.end() || PrinterInError(printer_))
         throw PrintError("the printer did not finish the document");
-    file.Commit();
+}
+
+void PrinterSurface::HandOverPdf() {
+    // Qt's PDF engine does not report a write that fails (a full disk, a file-size limit), so
+    // the document is made in memory, on the page and resolution the printer was given, and
+    // written as a whole through the checked write: the file is complete, or the earlier one
+    // stays as it was.
+    const QString target = printer_.outputFileName();
+    if (target.isEmpty()) throw PrintError("no file was chosen for the PDF");
+    QBuffer document;
+    document.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&document);
+        pdf.setPageLayout(printer_.pageLayout());
+        pdf.setResolution(printer_.resolution());
+        pdf.setPdfVersion(printer_.pdfVersion());
+        pdf.setTitle(printer_.docName());
+        pdf.setCreator(printer_.creator());
+        QPainter painter;
+        if (!painter.begin(&pdf)) throw PrintError("the printer did not start the document");
+        try {
+            PaintPages(painter, pdf);
+        } catch (...) {
+            painter.end();
+            throw;
+        }
+        if (!painter.end()) throw PrintError("the printer did not finish the document");
+    }
+    const QByteArray& bytes = document.data();
+    if (!ReplaceFile(std::filesystem::path(target.toStdU16String()),
+                     std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))))
+        throw PrintError("the PDF file cannot be written: " + ToUtf8(target));
 }
 
 } // namespace varnok

@@ -7,9 +7,10 @@
 // The document begins with the first thing drawn. The surface keeps the pages of the open
 // document and hands them to the printer only at EndDoc, so that a document that fails or is
 // aborted halfway never reaches the printer: no printer cancels a job reliably once it has
-// begun (Qt's own print engines on Linux cannot). A PDF is written to a temporary file beside
-// the chosen one and moved onto it once complete, so no cut-off file is ever left. A refused
-// document, page or file throws PrintError from EndDoc. A second EndDoc finds nothing open.
+// begun (Qt's own print engines on Linux cannot). A PDF is made in memory and written whole
+// through the checked write of WholeFile.h, so no cut-off file is ever left and a failed write
+// keeps the earlier file. A refused document, page or file throws PrintError from EndDoc. A
+// second EndDoc finds nothing open.
 // Line widths are printer pixels; texts are measured with the printer's own font metrics.
 
 #include "DrawingSurface.h"
@@ -23,6 +24,8 @@
 #include <optional>
 #include <vector>
 
+class QPagedPaintDevice;
+class QPainter;
 class QPrinter;
 
 namespace varnok {
@@ -68,6 +71,9 @@ private:
     // Draws the kept pages on the printer and finishes the job; throws PrintError when the
     // printer refuses or fails, after dropping what it had begun.
     void HandOver();
+    void HandOverPdf();
+    // Paints the kept pages on the device the painter has begun, a new page between them.
+    void PaintPages(QPainter& painter, QPagedPaintDevice& device);
 
     std::unique_ptr<QPrinter> owned_;
     QPrinter& printer_;

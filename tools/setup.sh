@@ -49,7 +49,7 @@ varnok_build() {
 
 # A second build tree, build-fuzz/, with clang, coverage and address-sanitizer instrumentation;
 # builds the fuzz target only and runs it from the committed seeds for VARNOK_FUZZ_SECONDS
-# (60 by default). New inputs go to build-fuzz/corpus, crashes to build-fuzz/.
+# (60 by default), on inputs of up to 64 KiB. New inputs go to build-fuzz/corpus, crashes to build-fuzz/.
 varnok_fuzz() {
   local dir=build-fuzz
   if [ ! -f "$dir/build.ninja" ]; then
@@ -59,6 +59,7 @@ varnok_fuzz() {
   fi
   cmake --build "$dir" --target fuzz_project_reader
   mkdir -p "$dir/corpus"
-  "$dir/bin/fuzz_project_reader" -max_total_time="${VARNOK_FUZZ_SECONDS:-60}" -print_final_stats=1 \
+  # Inputs up to 64 KiB, well past the largest seed, so that long files are tried too.
+  "$dir/bin/fuzz_project_reader" -max_total_time="${VARNOK_FUZZ_SECONDS:-60}" -max_len=65536 -print_final_stats=1 \
     -artifact_prefix="$dir/" "$dir/corpus" tests/fuzz/seeds
 }

@@ -2,6 +2,7 @@
 // printer, a cancelled dialog and printers that fail, each back in the window as it was.
 #include "WindowFixture.h"
 
+#include "FileSizeLimit.h"
 #include "PrinterSurface.h"
 
 #include <QAction>
@@ -117,6 +118,37 @@ TEST_F(PrintCommandTest, AFailingPrinterIsReportedAndLeavesNoPdf) {
         // Nothing at the target and no temporary file beside it.
         EXPECT_FALSE(QFile::exists(target));
         EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+    }
+}
+
+TEST_F(PrintCommandTest, APdfThatDoesNotFitOnTheDiskLeavesTheEarlierOne) {
+    StartIn("Eng");
+    for (const bool existing : {false, true}) {
+        SCOPED_TRACE(existing ? "over a good PDF" : "a new PDF");
+        QTemporaryDir dir;
+        const QString target = dir.filePath("report.pdf");
+        if (existing) {
+            ChoosePdf(target);
+            Print();
+            ASSERT_EQ(PdfPages(target), 2);
+        }
+        QFile file(target);
+        const QByteArray good = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        file.close();
+        ChoosePdf(target);
+        {
+            const FileSizeLimit limit(16 * 1024);
+            Print();
+        }
+        EXPECT_EQ(Messages(), std::vector<std::string>{" Printing failed "});
+        EXPECT_EQ(QFile::exists(target), existing);
+        if (existing) {
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), good);
+        }
+        // No temporary file beside it.
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).size(),
+                  existing ? 1 : 0);
     }
 }
 

@@ -1,12 +1,18 @@
 // The headless renderer run as a person runs it: on the project files beside these tests, with
 // what it writes read back.
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "FileSizeLimit.h"
+
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -53,8 +59,24 @@ bool Has(const std::vector<std::string>& lines, const std::string& line) {
 class Renderer : public ::testing::Test {
 protected:
     QString Out(const char* name) const { return dir_.filePath(name); }
+    QString Pipe(const char* name) const {
+        const QString path = dir_.filePath(name);
+        if (!QFile::exists(path)) mkfifo(QFile::encodeName(path).constData(), 0600);
+        return path;
+    }
     QTemporaryDir dir_;
 };
+
+QByteArray Bytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+mode_t ModeOf(const QString& path) {
+    struct stat info {};
+    stat(QFile::encodeName(path).constData(), &info);
+    return info.st_mode & 07777;
+}
 
 TEST_F(Renderer, ListsTheDetailedSheetOfAnOpenedProject) {
     const QString out = Out("sheet.txt");
@@ -202,6 +224,9 @@ TEST_F(Renderer, RefusesWithOneLineAndNoFile) {
         {"an unknown WHAT", {"--what", "nothing", "--out", out}},
         {"an output it cannot write", {"--what", "main", "--out", dir_.filePath("main.pdf")}},
         {"an output folder that is not there", {"--what", "main", "--out", dir_.filePath("no/main.txt")}},
+        // A pipe that nothing writes to: refused at once, not waited on.
+        {"a project that is a pipe", {"--project", Pipe("pipe.vrnkp"), "--what", "main", "--out", out}},
+        {"a project that is a device", {"--project", "/dev/zero", "--what", "main", "--out", out}},
         {"no WHAT", {"--out", out}},
     };
     for (const Case& c : cases) {
@@ -212,6 +237,74 @@ TEST_F(Renderer, RefusesWithOneLineAndNoFile) {
         EXPECT_FALSE(QFile::exists(out)) << c.what;
         EXPECT_FALSE(QFile::exists(dir_.filePath("main.pdf"))) << c.what;
     }
+}
+
+// A disk that takes only part of what is written: the renderer says so and the earlier file stays
+// byte for byte, with nothing beside it.
+TEST_F(Renderer, AWriteThatFailsLeavesTheEarlierFile) {
+    struct Case {
+        const char* what;
+        const char* name;
+    };
+    const Case cases[] = {{"report", "report.pdf"}, {"report", "report.txt"}, {"main", "main.png"}};
+    for (const Case& c : cases) {
+        for (const bool existing : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (existing ? " over an earlier file" : " as a new file"));
+            const QString out = Out(c.name);
+            QFile::remove(out);
+            const QByteArray earlier = "an earlier file that the user keeps\n";
+            if (existing) {
+                QFile f(out);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write(earlier);
+            }
+            const std::set<std::string> before = varnok::test::NamesIn(dir_.path().toStdString());
+            Outcome run;
+            {
+                const varnok::test::FileSizeLimit limit(4096);
+                run = Render({"--what", c.what, "--out", out});
+            }
+            EXPECT_EQ(run.exitCode, 2);
+            EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+            EXPECT_EQ(varnok::test::NamesIn(dir_.path().toStdString()), before);
+            if (existing) {
+                EXPECT_EQ(Bytes(out), earlier);
+            }
+            // Given the room, the same run writes the file.
+            ASSERT_EQ(Render({"--what", c.what, "--out", out}).exitCode, 0);
+            EXPECT_GT(Bytes(out).size(), 4096);
+        }
+    }
+}
+
+// A report is a file as the user writes one: a new one takes the umask, a replaced one keeps its
+// mode, a link keeps pointing at its file, and a name as long as the folder takes is taken.
+TEST_F(Renderer, TheReportIsWrittenAsAFileOfTheUsers) {
+    const mode_t mask = umask(027);
+    const QString fresh = Out("fresh.pdf");
+    ASSERT_EQ(Render({"--what", "report", "--out", fresh}).exitCode, 0);
+    EXPECT_EQ(ModeOf(fresh), 0640u);
+    umask(mask);
+
+    const QString kept = Out("kept.pdf");
+    ASSERT_EQ(Render({"--what", "report", "--out", kept}).exitCode, 0);
+    chmod(QFile::encodeName(kept).constData(), 0604);
+    ASSERT_EQ(Render({"--what", "report", "--out", kept}).exitCode, 0);
+    EXPECT_EQ(ModeOf(kept), 0604u);
+
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("reports"));
+    const QString named = Out("reports/named.pdf");
+    ASSERT_TRUE(QFile::link("reports/named.pdf", Out("link.pdf")));
+    ASSERT_EQ(Render({"--what", "report", "--out", Out("link.pdf")}).exitCode, 0);
+    EXPECT_EQ(QFileInfo(Out("link.pdf")).symLinkTarget(), QFileInfo(named).absoluteFilePath());
+    EXPECT_TRUE(Bytes(named).startsWith("%PDF"));
+
+    const QString longName = Out((std::string(251, 'r') + ".pdf").c_str());
+    for (int time = 0; time < 2; ++time) {
+        const Outcome run = Render({"--what", "report", "--out", longName});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+    }
+    EXPECT_TRUE(Bytes(longName).startsWith("%PDF"));
 }
 
 } // namespace

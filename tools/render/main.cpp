@@ -9,17 +9,19 @@
 #include "RenderSession.h"
 #include "RenderTargets.h"
 
+#include "WholeFile.h"
+
 #include <QApplication>
+#include <QBuffer>
 #include <QFileInfo>
 #include <QFont>
 #include <QMessageLogContext>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <cstdio>
-#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -68,18 +70,6 @@ std::string Parse(int argc, char** argv, Arguments& a) {
     return {};
 }
 
-// The file appears whole or not at all: write fills a temporary file that replaces the path only
-// when every byte went in.
-bool WriteWhole(const QString& path, const std::function<bool(QSaveFile&)>& write) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (!write(file)) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -115,11 +105,16 @@ int main(int argc, char** argv) {
     }
     const Rendered r = png ? target->picture(session) : target->listing(session);
     if (!r.error.empty()) return Fail(r.error);
-    const bool written = WriteWhole(out, [&](QSaveFile& file) {
-        if (png) return r.picture.save(&file, "PNG");
-        const QByteArray bytes = QByteArray::fromStdString(r.listing);
-        return file.write(bytes) == bytes.size();
-    });
-    if (!written) return Fail("cannot write " + *args.out);
+    // Made in memory, then written whole: the file is complete, or an earlier one stays.
+    QByteArray bytes;
+    if (png) {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!r.picture.save(&buffer, "PNG")) return Fail("cannot make the picture for " + *args.out);
+    } else {
+        bytes = QByteArray::fromStdString(r.listing);
+    }
+    if (!varnok::ReplaceFile(*args.out, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))))
+        return Fail("cannot write " + *args.out);
     return 0;
 }
