@@ -163,12 +163,26 @@ TEST_F(TypedValuesTest, ARefusedValueStopsTheCommandWithItsMessage) {
          [this] { return !platform_.fakeFileDialogs.saveRequests.empty(); }},
         {"open", [this] { window_->menuEntry("mnuFileItem(1)")->trigger(); },
          [this] { return !platform_.fakeFileDialogs.openRequests.empty(); }},
+        // The recent file is one the list held at start; opening it would give its name to the window.
+        {"recent file", [this] { window_->menuEntry("mnurecentfile(1)")->trigger(); },
+         [this] { return Text(window_->windowTitle()).find("recent.vrnkp") != std::string::npos; }},
         {"setup", [this] { window_->menuEntry("mnusetup")->trigger(); }, never},
         {"classes", [this] { window_->menuEntry("mnuklasse")->trigger(); }, never},
     };
+    const std::filesystem::path recent = scratch_.path() / "recent.vrnkp";
+    {
+        Start();
+        platform_.fakeFileDialogs.saveAnswers.push_back(recent.string());
+        window_->menuEntry("mnuFileItem(3)")->trigger();
+        ASSERT_TRUE(std::filesystem::exists(recent));
+        window_.reset();
+        g_ = std::make_unique<GlobalParameter>();
+        platform_.fakeFileDialogs.saveRequests.clear();
+    }
     for (const Command& command : commands) {
         SCOPED_TRACE(command.name);
         Start();
+        ASSERT_TRUE(window_->menuEntry("mnurecentfile(1)")->isVisible());
         const float load = g_->LoadP;
         TypeWithoutLeaving("Txt_last", "0");
         // A modal window that did open is closed again, so that the test goes on and fails.
