@@ -63,3 +63,21 @@ varnok_fuzz() {
   "$dir/bin/fuzz_project_reader" -max_total_time="${VARNOK_FUZZ_SECONDS:-60}" -max_len=65536 -print_final_stats=1 \
     -artifact_prefix="$dir/" "$dir/corpus" tests/fuzz/seeds
 }
+
+# A second build tree, build-sanitize/, where g++ instruments all of our code with the address and
+# undefined-behaviour sanitizers (their runtimes come with g++), and the whole suite run there
+# headless. float-cast-overflow is not part of g++'s "undefined" but is undefined behaviour all the
+# same, and the windows and surfaces turn computed lengths into whole pixels. Nothing recovers: the first report of any kind,
+# a leak at exit included, aborts the process that made it, so the test (or the renderer the test
+# runs) fails.
+varnok_sanitize() {
+  local dir=build-sanitize
+  if [ ! -f "$dir/build.ninja" ]; then
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNOK_BUILD_BENCH=OFF \
+      -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer"
+  fi
+  cmake --build "$dir" --parallel "$(nproc)"
+  ASAN_OPTIONS=abort_on_error=1:detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1 \
+    UBSAN_OPTIONS=abort_on_error=1:halt_on_error=1:print_stacktrace=1 \
+    QT_QPA_PLATFORM=offscreen ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)"
+}
