@@ -66,10 +66,10 @@ varnok_fuzz() {
 
 # A second build tree, build-sanitize/, where g++ instruments all of our code with the address and
 # undefined-behaviour sanitizers (their runtimes come with g++), and the whole suite run there
-# headless. float-cast-overflow is not part of g++'s "undefined" but is undefined behaviour all the
-# same, and the windows and surfaces turn computed lengths into whole pixels. Nothing recovers: the first report of any kind,
-# a leak at exit included, aborts the process that made it, so the test (or the renderer the test
-# runs) fails.
+# headless. float-cast-overflow is not part of g++'s "undefined" but is undefined behaviour all
+# the same, and the windows and surfaces turn computed lengths into whole pixels. Nothing
+# recovers: the first report of any kind, a leak at exit included, aborts the process that made
+# it, so the test (or the renderer the test runs) fails.
 varnok_sanitize() {
   local dir=build-sanitize
   if [ ! -f "$dir/build.ninja" ]; then
