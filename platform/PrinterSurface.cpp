@@ -10,6 +10,7 @@
 #include <QPrinter>
 
 #include <filesystem>
+#include <functional>
 #include <string_view>
 
 namespace varnok {
@@ -81,16 +82,26 @@ void PrinterSurface::Abort() {
     pages_.clear(); // nothing of it has reached the printer
 }
 
-void PrinterSurface::PaintPages(QPainter& painter, QPagedPaintDevice& device) {
-    for (std::size_t page = 0; page < pages_.size(); ++page) {
-        if (page > 0) {
-            injected_.Check(PageOperation::NewPage);
-            if (!device.newPage()) throw PrintError("the printer did not begin a new page");
+void PrinterSurface::PaintDocument(QPagedPaintDevice& device, const std::function<void()>& abandon) {
+    QPainter painter;
+    if (!painter.begin(&device)) throw PrintError("the printer did not start the document");
+    try {
+        for (std::size_t page = 0; page < pages_.size(); ++page) {
+            if (page > 0) {
+                injected_.Check(PageOperation::NewPage);
+                if (!device.newPage()) throw PrintError("the printer did not begin a new page");
+            }
+            // Texts are placed with the printer's own metrics, which a PDF of its resolution
+            // shares.
+            PaintKept(painter, PrintableArea(), pages_[page], printer_);
         }
-        // Texts are placed with the printer's own metrics, which a PDF of its resolution shares.
-        PaintKept(painter, PrintableArea(), pages_[page], printer_);
+        injected_.Check(PageOperation::EndDoc);
+    } catch (...) {
+        abandon();
+        painter.end();
+        throw;
     }
-    injected_.Check(PageOperation::EndDoc);
+    if (!painter.end()) throw PrintError("the printer did not finish the document");
 }
 
 void PrinterSurface::HandOver() {
@@ -100,18 +111,9 @@ void PrinterSurface::HandOver() {
         HandOverPdf();
         return;
     }
-    QPainter painter;
-    if (!painter.begin(&printer_)) throw PrintError("the printer did not start the document");
-    try {
-        PaintPages(painter, printer_);
-    } catch (...) {
-        // Whatever the print engine can still take back.
-        printer_.abort();
-        painter.end();
-        throw;
-    }
-    if (!painter.end() || PrinterInError(printer_))
-        throw PrintError("the printer did not finish the document");
+    // On a failure, whatever the print engine can still take back.
+    PaintDocument(printer_, [this] { printer_.abort(); });
+    if (PrinterInError(printer_)) throw PrintError("the printer did not finish the document");
 }
 
 void PrinterSurface::HandOverPdf() {
@@ -130,15 +132,7 @@ void PrinterSurface::HandOverPdf() {
         pdf.setPdfVersion(printer_.pdfVersion());
         pdf.setTitle(printer_.docName());
         pdf.setCreator(printer_.creator());
-        QPainter painter;
-        if (!painter.begin(&pdf)) throw PrintError("the printer did not start the document");
-        try {
-            PaintPages(painter, pdf);
-        } catch (...) {
-            painter.end();
-            throw;
-        }
-        if (!painter.end()) throw PrintError("the printer did not finish the document");
+        PaintDocument(pdf, [] {});
     }
     const QByteArray& bytes = document.data();
     if (!ReplaceFile(std::filesystem::path(target.toStdU16String()),

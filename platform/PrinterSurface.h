@@ -20,12 +20,13 @@
 #include <QPointF>
 #include <QRectF>
 
+#include <functional>
+
 #include <memory>
 #include <optional>
 #include <vector>
 
 class QPagedPaintDevice;
-class QPainter;
 class QPrinter;
 
 namespace varnok {
@@ -72,8 +73,9 @@ private:
     // printer refuses or fails, after dropping what it had begun.
     void HandOver();
     void HandOverPdf();
-    // Paints the kept pages on the device the painter has begun, a new page between them.
-    void PaintPages(QPainter& painter, QPagedPaintDevice& device);
+    // Paints the kept pages on `device`, a new page between them; on a failure runs `abandon`
+    // before the painter ends, then throws PrintError.
+    void PaintDocument(QPagedPaintDevice& device, const std::function<void()>& abandon);
 
     std::unique_ptr<QPrinter> owned_;
     QPrinter& printer_;

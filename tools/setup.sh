@@ -59,9 +59,10 @@ varnok_fuzz() {
   fi
   cmake --build "$dir" --target fuzz_project_reader
   mkdir -p "$dir/corpus"
-  # Inputs up to 64 KiB, well past the largest seed, so that long files are tried too.
-  "$dir/bin/fuzz_project_reader" -max_total_time="${VARNOK_FUZZ_SECONDS:-60}" -max_len=65536 -print_final_stats=1 \
-    -artifact_prefix="$dir/" "$dir/corpus" tests/fuzz/seeds
+  # Inputs up to 64 KiB from the start (no slow growth from the largest seed), so that files far
+  # longer than any seed are tried too.
+  "$dir/bin/fuzz_project_reader" -max_total_time="${VARNOK_FUZZ_SECONDS:-60}" -max_len=65536 \
+    -len_control=0 -print_final_stats=1 -artifact_prefix="$dir/" "$dir/corpus" tests/fuzz/seeds
 }
 
 # A second build tree, build-sanitize/, where g++ instruments all of our code with the address and

@@ -1,6 +1,9 @@
 #include "WindowFixture.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QLineEdit>
+#include <QTest>
 
 namespace varnok::test {
 
@@ -11,6 +14,15 @@ std::vector<std::string> MainWindowTest::Messages() {
     for (const ShownMessage& m : platform_.fakeMessageBoxes.shown) texts.push_back(m.text);
     platform_.fakeMessageBoxes.shown.clear();
     return texts;
+}
+
+void MainWindowTest::TypeInto(const char* name, const QString& text) {
+    QLineEdit* box = window_->textBox(name);
+    box->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, text);
 }
 
 void MainWindowTest::WriteFile(const std::string& name, const std::string& bytes) {

@@ -5,6 +5,7 @@
 #include "GlobalParameter.h"
 #include "frmMain.h"
 
+#include <QString>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -24,6 +25,9 @@ protected:
     std::filesystem::path Folder() const { return folder_.path().toStdString(); }
     // The texts of the messages shown since the last call.
     std::vector<std::string> Messages();
+    // Types into a box as a user does: the focus into it, its text replaced by `text`. The box
+    // keeps the focus.
+    void TypeInto(const char* box, const QString& text);
 
     QTemporaryDir folder_;
     std::unique_ptr<GlobalParameter> g_ = std::make_unique<GlobalParameter>();

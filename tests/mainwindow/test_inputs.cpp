@@ -28,12 +28,7 @@ protected:
 
     // Types into a box as a user does: focus it, type, leave it for another control.
     void Type(const char* box, const QString& text, const char* leaveTo = "txtid") {
-        QLineEdit* edit = window_->textBox(box);
-        edit->setFocus(Qt::MouseFocusReason);
-        QApplication::processEvents();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
+        TypeInto(box, text);
         window_->control(leaveTo)->setFocus(Qt::MouseFocusReason);
         QApplication::processEvents();
         QApplication::processEvents();

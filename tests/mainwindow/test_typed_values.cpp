@@ -63,18 +63,13 @@ protected:
     // Types into a box and stops there; a menu then opens and closes, which moves the focus out
     // of the box and back with the popup reason and leaves nothing.
     void TypeWithoutLeaving(const char* name, const QString& text) {
-        QLineEdit* box = window_->textBox(name);
-        box->setFocus(Qt::MouseFocusReason);
-        QApplication::processEvents();
-        box->selectAll();
-        QTest::keyClick(box, Qt::Key_Delete);
-        QTest::keyClicks(box, text);
+        TypeInto(name, text);
         QMenu* file = window_->menuEntry("mnufile")->menu();
         file->popup(window_->mapToGlobal(QPoint(0, 0)));
         QApplication::processEvents();
         file->hide();
         QApplication::processEvents();
-        ASSERT_EQ(window_->focusWidget(), box);
+        ASSERT_EQ(window_->focusWidget(), window_->textBox(name));
     }
 
     void Print() { window_->menuEntry("mnuprint")->trigger(); }
