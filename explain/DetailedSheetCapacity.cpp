@@ -52,19 +52,13 @@ constexpr FailureModeLine kDoubleShearLines[] = {
     {"DrawRk_k", 2.2f, 1.0f, "Rk(k) = ", "Pic_r_k", &GlobalParameter::Rk_k},
 };
 
-// The value in kN, rounded to a 32-bit float before it is written with two decimals.
-std::string KiloNewtons(float newtons, char sep) {
-    const float kN = newtons / 1000.0f;
-    return FormatMask(kN, "0.00", sep) + "  kN";
-}
-
 void DrawFailureModeLine(DrawingSurface& s, EquationBoxes& boxes, const GlobalParameter& g,
                          const FailureModeLine& m, SheetLines& lines, char sep) {
     lines.SheetLine += m.ownStep;
     const float y = lines.Y();
     PrintAt(s, 2, y, m.label);
     boxes.ShowFigure(m.box, y);
-    DrawValue(s, y, KiloNewtons(g.*m.capacity_N, sep));
+    DrawValue(s, y, KilonewtonsText(g.*m.capacity_N, sep));
 }
 
 void DrawModes(DrawingSurface& s, EquationBoxes& boxes, const GlobalParameter& g,

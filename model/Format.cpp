@@ -69,4 +69,9 @@ std::string FormatMask(double value, std::string_view mask, char decimalSeparato
     return std::string(mask.substr(0, first)) + number + std::string(mask.substr(last));
 }
 
+std::string KilonewtonsText(float newtons, char decimalSeparator) {
+    const float kN = newtons / 1000.0f;
+    return FormatMask(kN, "0.00", decimalSeparator) + "  kN";
+}
+
 } // namespace varnok

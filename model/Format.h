@@ -11,4 +11,10 @@ namespace varnok {
 
 std::string FormatMask(double value, std::string_view mask, char decimalSeparator = '.');
 
+// A capacity per shear plane, stored in N, as the detailed sheet and the report write it: the
+// newtons divided by 1000 as a 32-bit float, with two decimals and two blanks before "kN". The
+// float quotient decides the rounding, so 1005 N is "1.00  kN" (1.005 has no exact float and
+// lies just below it) on the screen and on paper alike.
+std::string KilonewtonsText(float newtons, char decimalSeparator = '.');
+
 } // namespace varnok

@@ -35,7 +35,7 @@ public:
 
     // A number by a mask ("0", "00", "0.0", "0.00", "0.00 ") with the user's decimal sign.
     std::string Format(double value, std::string_view mask) const;
-    // A capacity stored in N, written in kN with two decimals: 850 N gives "0.85".
+    // A capacity stored in N, written as the detailed sheet writes it: 850 N gives "0.85  kN".
     std::string Kilonewtons(float newtons) const;
 
     void At(float x, float y, std::string_view text);

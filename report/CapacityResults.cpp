@@ -99,7 +99,7 @@ std::string EffectiveNumber(const Lines& out, float effective) {
 void PrintRk(Lines& out, std::string_view label, float newtons, float y, float x) {
     out.At(x, y, label);
     out.At(x + kSecondEqualsDx, y, "=");
-    out.BoldAt(x + kValueDx, y, out.Kilonewtons(newtons) + "  kN");
+    out.BoldAt(x + kValueDx, y, out.Kilonewtons(newtons));
 }
 
 void PrintEffectiveNumbers(Lines& out, float x0, float yN) {

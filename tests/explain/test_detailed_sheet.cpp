@@ -309,6 +309,23 @@ TEST(DetailedSheet, WritesEveryFailureModeLineWithItsValueInKilonewtons) {
     }
 }
 
+// The report writes a capacity as the sheet does: the newtons / 1000 as a 32-bit float decide
+// the rounding, so 1005 N is 1.00 and 6185 N 6.18 here and on paper.
+TEST(DetailedSheet, WritesAKilonewtonValueAsTheReportDoes) {
+    struct Case {
+        float newtons;
+        const char* value;
+    };
+    for (const Case& c : {Case{1005, "1.00  kN"}, Case{6185, "6.18  kN"}}) {
+        auto g = SingleShear("Eng");
+        g->Rk_d = c.newtons;
+        const auto sheet = Draw(*g);
+        const std::optional<PrintedText> value = TextAt(sheet->surface, 79, 35.5f);
+        ASSERT_TRUE(value) << c.newtons;
+        EXPECT_EQ(value->text, c.value);
+    }
+}
+
 struct SignalCase {
     float utilisation;
     const char* written;

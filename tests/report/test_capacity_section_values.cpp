@@ -241,17 +241,18 @@ TEST(CapacitySectionValues, EnglishConnectorLinesInSingleShear) {
                   "single shear with connectors");
 }
 
-// A mode value stands in N and prints in kN with two decimals and two blanks before the unit;
-// halves round up as on paper.
+// A mode value stands in N and prints in kN with two decimals and two blanks before the unit,
+// as the detailed sheet writes it: the newtons / 1000 as a 32-bit float decide the rounding, so
+// 1005 N (1.00499999523 as a float) prints 1.00, and 845 N (0.845000029) prints 0.85.
 TEST(CapacitySectionValues, ModeValuesInKilonewtons) {
     struct Case {
         float newtons;
         std::string_view printed;
     };
     const Case cases[] = {{850, "0.85  kN"},     {845, "0.85  kN"},  {844.9f, "0.84  kN"},
-                          {987.6f, "0.99  kN"},  {0, "0.00  kN"},    {5, "0.01  kN"},
-                          {4.9f, "0.00  kN"},    {1005, "1.01  kN"}, {30376.02f, "30.38  kN"},
-                          {123456, "123.46  kN"}};
+                          {987.6f, "0.99  kN"},  {0, "0.00  kN"},    {5, "0.00  kN"},
+                          {4.9f, "0.00  kN"},    {1005, "1.00  kN"}, {6185, "6.18  kN"},
+                          {30376.02f, "30.38  kN"}, {123456, "123.46  kN"}};
     for (const Case& c : cases) {
         GlobalParameter g = SingleShearExample("Eng");
         g.Rk_d = c.newtons;
