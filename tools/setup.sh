@@ -34,9 +34,12 @@ varnok_install_packages() {
   fi
   echo "Installing: $missing"
   export DEBIAN_FRONTEND=noninteractive
-  apt-get update -q >/dev/null
+  # A machine that has just started often runs its own package update: wait up to five minutes
+  # for the package manager's lock rather than fail at once.
+  local wait=(-o DPkg::Lock::Timeout=300)
+  apt-get "${wait[@]}" update -q >/dev/null
   # shellcheck disable=SC2086
-  apt-get install -y -q --no-install-recommends $missing >/dev/null
+  apt-get "${wait[@]}" install -y -q --no-install-recommends $missing >/dev/null
 }
 
 varnok_build() {
