@@ -11,7 +11,7 @@
 
 #include "DrawingSurface.h"
 #include "GlobalParameter.h"
-#include "SpacingRows.h"
+#include "SpacingMembers.h"
 
 #include <cstdint>
 #include <string_view>

@@ -4,7 +4,7 @@
 // member's distance rows and for each sum line.
 
 #include "GlobalParameter.h"
-#include "SpacingRows.h"
+#include "SpacingMembers.h"
 
 #include <array>
 

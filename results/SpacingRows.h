@@ -16,6 +16,7 @@
 
 #include "DrawingSurface.h"
 #include "GlobalParameter.h"
+#include "SpacingMembers.h"
 
 #include <string_view>
 
@@ -33,13 +34,6 @@ inline constexpr std::string_view kSpacingRuleLine = "--------------------------
 void WriteSpacingRow(DrawingSurface& bolts, DrawingSurface& connectors, std::string_view name,
                      std::string_view boltRule, float boltDistance, std::string_view connectorRule,
                      float connectorDistance, float y, char decimalSeparator = '.');
-
-// The member whose rows a writer shows: A is member 1 (rows a1..a6), B member 2 (b1..b6).
-enum class Member { A, B };
-
-// The sum line that closes a member's leading rows. Types 1 and 3 (truss chords) use the chord
-// lines with the sums of a13/b13, types 2, 4 and 5 the beam and column lines with a245/b245.
-enum class SumLine { TopChord, BottomChord, Beam, Column };
 
 // The sum line of a member at height y in both tables: the sum name at x = 2, "=" at 48, the
 // sum (mm, mask "00") at 58 in bold, dark green when it fits the member's depth and red when it
