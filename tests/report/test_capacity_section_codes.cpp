@@ -27,8 +27,21 @@ constexpr Words kChords = {"Vinkel mellom overgurt og undergurt, alpha =",
 constexpr Words kBeamColumn = {"Vinkel mellom bjelke og søyle, alpha =",
                                "Angle between beam and column, alpha ="};
 
+// The design-capacity lines in words, of the bolts and of the connectors; double shear counts
+// both shear planes.
+struct Formulas {
+    Words bolts, connectors;
+};
+constexpr Formulas kSingle = {
+    {"Rk x kmod x antall effektive bolter /gm", "Rk x kmod x number of effective bolts /gm"},
+    {"Rk x kmod x antall effektive forbindere/gm", "Rk x kmod x number of effective connectors/gm"}};
+constexpr Formulas kDouble = {
+    {"Rk x kmod x antall effektive bolter x 2 /gm", "Rk x kmod x number of effective bolts x 2 /gm"},
+    {"Rk x kmod x antall effektive forbindere x 2 /gm", "Rk x kmod x number of effective connectors x 2 /gm"}};
+
 struct CodeCase {
     std::string_view code;
+    const Formulas* formulas;
     Words angleLabel;
     float angleValueX; // absolute, with the section at x 16
     Words caption1, caption2;
@@ -40,35 +53,35 @@ struct CodeCase {
 
 // clang-format off
 const CodeCase kCases[] = {
-    {"1.1", kChords, 76, {"Overgurt     :", "Top chord    :"}, {"Undergurt     :", "Bottom chord    :"},
+    {"1.1", &kSingle, kChords, 76, {"Overgurt     :", "Top chord    :"}, {"Undergurt     :", "Bottom chord    :"},
      "t1 = 40.00", "t2 = 70.00", {"  (Enkel overgurt)", "  (Single top chord)"}, {"  (Enkel undergurt)", "  (Single bottom chord)"}},
-    {"1.2", kChords, 76, {"Overgurt     :", "Top chord    :"}, {"Undergurt     :", "Bottom chord    :"},
+    {"1.2", &kDouble, kChords, 76, {"Overgurt     :", "Top chord    :"}, {"Undergurt     :", "Bottom chord    :"},
      "t1 =  40.00", "t2 =70.00", {"  (Dobbel overgurt)", "  (Double top chord)"}, {"  (Enkel undergurt)", "  (Single bottom chord)"}},
-    {"1.3", kChords, 76, {"Undergurt    :", "Bottom chord :"}, {"Overgurt    :", "Top chord :"},
+    {"1.3", &kDouble, kChords, 76, {"Undergurt    :", "Bottom chord :"}, {"Overgurt    :", "Top chord :"},
      "t1 = 70.00", "t2 =  40.00", {"  (Dobbel undergurt)", "  (Double bottom chord)"}, {"  (Enkel overgurt)", "  (Single top chord)"}},
-    {"2.1", kBeamColumn, 86, {"Søyle   :", "Column :"}, {"Bjelke  :", "Beam  :"},
+    {"2.1", &kSingle, kBeamColumn, 86, {"Søyle   :", "Column :"}, {"Bjelke  :", "Beam  :"},
      "t1 =  70.00", "t2 = 40.00", {"  (Enkel søyle)", "  (Single column)"}, {"  (Enkel bjelke)", "  (Single beam)"}},
-    {"2.2", kBeamColumn, 86, {"Bjelke   :", "Beam :"}, {"Søyle   :", "Column  :"},
+    {"2.2", &kDouble, kBeamColumn, 86, {"Bjelke   :", "Beam :"}, {"Søyle   :", "Column  :"},
      "t1 =  40.00", "t2 =  70.00", {"  (Dobbel bjelke)", "  (Double beam)"}, {"  (Enkel søyle)", "  (Single column)"}},
-    {"2.3", kBeamColumn, 86, {"Søyle   :", "Column :"}, {"Bjelke  :", "Beam  :"},
+    {"2.3", &kDouble, kBeamColumn, 86, {"Søyle   :", "Column :"}, {"Bjelke  :", "Beam  :"},
      "t1 =70.00", "t2 = 40.00", {"  (Dobbel søyle)", "  (Double column)"}, {"  (Enkel beam)", "  (Single beam)"}},
-    {"3.1", kChords, 81, {"Undergurt    :", "Bottom chord :"}, {"Overgurt    :", "Top chord :"},
+    {"3.1", &kSingle, kChords, 81, {"Undergurt    :", "Bottom chord :"}, {"Overgurt    :", "Top chord :"},
      "t1 =  70.00", "t2 = 40.00", {"  (Enkel undergurt)", "  (Single bottom chord)"}, {"  (Enkel overgurt)", "  (Single top chord)"}},
-    {"3.2", kChords, 81, {"Overgurt    :", "Top chord :"}, {"Undergurt    :", "Bottom chord :"},
+    {"3.2", &kDouble, kChords, 81, {"Overgurt    :", "Top chord :"}, {"Undergurt    :", "Bottom chord :"},
      "t1 =  40.00", "t2 =  70.00", {"  (Dobbel overgurt)", "  (Double top chord)"}, {"  (Enkel undergurt)", "  (Single bottom chord)"}},
-    {"3.3", kChords, 81, {"Undergurt    :", "Bottom chord :"}, {"Overgurt    :", "Top chord :"},
+    {"3.3", &kDouble, kChords, 81, {"Undergurt    :", "Bottom chord :"}, {"Overgurt    :", "Top chord :"},
      "t1 =  70.00", "t2 = 40.00", {"  (Dobbel undergurt)", "  (Double bottom chord)"}, {"  (Enkel overgurt)", "  (Single top chord)"}},
-    {"4.1", kBeamColumn, 72, {"Søyle   :", "Column :"}, {"Bjelke  :", "Beam  :"},
+    {"4.1", &kSingle, kBeamColumn, 72, {"Søyle   :", "Column :"}, {"Bjelke  :", "Beam  :"},
      "t1 = 70.00", "t2 = 40.00", {"  (Enkel søyle)", "  (Single column)"}, {"  (Enkel bjelke)", "  (Single beam)"}},
-    {"4.2", kBeamColumn, 72, {"Bjelke   :", "Beam :"}, {"Søyle   :", "Column  :"},
+    {"4.2", &kDouble, kBeamColumn, 72, {"Bjelke   :", "Beam :"}, {"Søyle   :", "Column  :"},
      "t1 =  40.00", "t2 = 70.00", {"  (Dobbel bjelke)", "  (Double beam)"}, {"  (Enkel søyle)", "  (Single column)"}},
-    {"4.3", kBeamColumn, 72, {"Søyle   :", "Column :"}, {"Bjelke  :", "Beam  :"},
+    {"4.3", &kDouble, kBeamColumn, 72, {"Søyle   :", "Column :"}, {"Bjelke  :", "Beam  :"},
      "t1 =  70.00", "t2 = 40.00", {"  (Dobbel søyle)", "  (Double column)"}, {"  (Enkel beam)", "  (Single beam)"}},
-    {"5.1", kBeamColumn, 72, {"Søyle   :", "Column :"}, {"Bjelke  :", "Beam  :"},
+    {"5.1", &kSingle, kBeamColumn, 72, {"Søyle   :", "Column :"}, {"Bjelke  :", "Beam  :"},
      "t1 =  70.00", "t2 = 40.00", {"  (Enkel søyle)", "  (Single column)"}, {"  (Enkel bjelke)", "  (Single beam)"}},
-    {"5.2", kBeamColumn, 72, {"Bjelke   :", "Beam :"}, {"Søyle   :", "Column  :"},
+    {"5.2", &kDouble, kBeamColumn, 72, {"Bjelke   :", "Beam :"}, {"Søyle   :", "Column  :"},
      "t1 = 40.00", "t2 = 70.00", {"  (Dobbel bjelke)", "  (Double beam)"}, {"  (Enkel søyle)", "  (Single column)"}},
-    {"5.3", kBeamColumn, 72, {"Søyle   :", "Column :"}, {"Bjelke  :", "Beam  :"},
+    {"5.3", &kDouble, kBeamColumn, 72, {"Søyle   :", "Column :"}, {"Bjelke  :", "Beam  :"},
      "t1 = 70.00", "t2 = 40.00", {"  (Dobbel søyle)", "  (Double column)"}, {"  (Enkel beam)", "  (Single beam)"}},
 };
 // clang-format on
@@ -169,6 +182,7 @@ TEST(CapacitySectionByCode, HeadingsCaptionsNotesAndModeLinesOfEachCode) {
                           nor ? "Dimensjonerende kapasitet av bolter, Rd_bolt "
                               : "Design capacity of the bolts, Rd_bolt")
                     << what;
+                EXPECT_EQ(TextOrNothing(*page, kX0 + 80, yN - 12), c.formulas->bolts.In(nor)) << what;
                 const std::string connectorLabel =
                     nor ? "Dimensjonerende kapasitet av tannete forbindere, Rd_for."
                         : "Design capacity of Connectors, Rd_con.";
@@ -176,6 +190,7 @@ TEST(CapacitySectionByCode, HeadingsCaptionsNotesAndModeLinesOfEachCode) {
                     nor ? "Effektive antall forbindere " : "Number of effektive connectors ";
                 if (connectors) {
                     EXPECT_EQ(TextOrNothing(*page, kX0, yN - 18), connectorLabel) << what;
+                    EXPECT_EQ(TextOrNothing(*page, kX0 + 80, yN - 18), c.formulas->connectors.In(nor)) << what;
                     EXPECT_EQ(TextOrNothing(*page, kX0 + 90, yN), connectorCount) << what;
                     EXPECT_FALSE(page->FindText("Kontroll = P / Rd_b")) << what;
                 } else {
