@@ -110,22 +110,34 @@ TEST(ReportGeneralData, TheConnectorLineOnlyWhenConnectorsAreUsed) {
     }
 }
 
-TEST(ReportGeneralData, AnIndexOutsideItsListPrintsAnEmptyValue) {
+// The first and last entries of each list print their names; an index outside its list prints
+// an empty value.
+TEST(ReportGeneralData, AnIndexPrintsItsEntryAndNothingOutsideItsList) {
     struct Case {
         std::int16_t bolt, connector, material;
+        const char *boltName, *connectorName, *materialName;
     };
-    const Case cases[] = {{8, 5, 101}, {-1, -1, -1}, {32767, 32767, 32767}};
+    const Case cases[] = {
+        {0, 0, 0, "M12x4.6", "D50", "first"},
+        {7, 4, kMaterialTableLast, "M24x8.8", "D117", "last"},
+        {8, 5, kMaterialTableLast + 1, "", "", ""},
+        {-1, -1, -1, "", "", ""},
+        {32767, 32767, 32767, "", "", ""},
+    };
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.bolt) + " " + std::to_string(c.connector) + " " + std::to_string(c.material));
         GlobalParameter g = GeneralDataState("Eng");
         g.UseConnectors = kTrue;
         g.BoltSizeIndex = c.bolt;
         g.ConnectorIndex = c.connector;
         g.MaterialIndex = c.material;
+        g.MaterialTable[0].Id = "first";
+        g.MaterialTable[kMaterialTableLast].Id = "last";
         const auto page = ReportPage();
         PrintGeneralData(*page, g, 15, 262, 9);
-        EXPECT_EQ(TextsOnLine(*page, 262)[1], "");
-        EXPECT_EQ(TextsOnLine(*page, 257)[3], "");
-        EXPECT_EQ(TextsOnLine(*page, 252)[1], "");
+        EXPECT_EQ(TextsOnLine(*page, 262)[1], c.boltName);
+        EXPECT_EQ(TextsOnLine(*page, 257)[3], c.connectorName);
+        EXPECT_EQ(TextsOnLine(*page, 252)[1], c.materialName);
     }
 }
 
