@@ -216,13 +216,11 @@ void ExplanationWindow::Form_Load() {
 
     const QRect main = host_.mainWindow.frameGeometry();
     if (const ExplanationLoadLayout* l = row_.load) {
-        // w and h are outer measures, as the main window's are; the client area is what is left
-        // inside decorations like the main window's.
+        // w and h are outer measures, as the main window's are.
         const int w = Round(l->width * main.width()), h = Round(l->height * main.height());
-        const QSize decorations = main.size() - host_.mainWindow.geometry().size();
-        resize(w - decorations.width(), h - decorations.height());
         const int top = l->topBelowScreenTop ? WholePixelsFromTwips(1000, dpiY) : main.top();
-        move(Round(main.left() + main.width() / 2.0 - w / 2.0), top);
+        SetOuterGeometry(QRect(Round(main.left() + main.width() / 2.0 - w / 2.0), top, w, h),
+                         host_.mainWindow);
         const QRect f(Round(l->frameLeft * w), Round(l->frameTop * h), Round(l->frameWidth * w),
                       Round(l->frameHeight * h));
         frame_->setGeometry(f);

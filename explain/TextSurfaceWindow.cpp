@@ -30,6 +30,13 @@ TextSurfaceWindow::TextSurfaceWindow(QWidget* parent, std::string_view frameName
     connect(ok_, &QPushButton::clicked, this, &TextSurfaceWindow::Cmd_ok_Click);
 }
 
+void TextSurfaceWindow::SetOuterGeometry(const QRect& outer, const QWidget& mainWindow) {
+    const QSize decorations = mainWindow.frameGeometry().size() - mainWindow.geometry().size();
+    resize(outer.size() - decorations);
+    // A window's position is that of its frame.
+    move(outer.topLeft());
+}
+
 void TextSurfaceWindow::Cmd_ok_Click() {
     accept();
 }

@@ -27,6 +27,11 @@ protected:
     TextSurfaceWindow(QWidget* parent, std::string_view frameName, std::string_view surfaceName,
                       std::string_view okCaption);
 
+    // Places the window by its outer rectangle on the screen, frame and title bar included, in
+    // the measures the main window's outer rectangle is read in. The desktop frames a window only
+    // when it shows it, so the frame is taken to be the one it drew round the main window.
+    void SetOuterGeometry(const QRect& outer, const QWidget& mainWindow);
+
     // True on the first call of this opening only: the caller draws the surface then.
     bool FirstDrawing();
     bool drawn() const { return drawn_; }

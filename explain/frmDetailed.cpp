@@ -96,10 +96,7 @@ void frmDetailed::Form_Load(const QWidget& mainWindow) {
     const QRect outer = mainWindow.frameGeometry();
     layout_ = LayOutDetailedWindow({TwipsFromPixels(outer.left(), dx), TwipsFromPixels(outer.top(), dy),
                                     TwipsFromPixels(outer.width(), dx), TwipsFromPixels(outer.height(), dy)});
-    // As the main window does, the client area takes the outer size; the desktop adds its frame.
-    const QRect window = PixelRectFromTwips(layout_.window, dx, dy);
-    resize(window.size());
-    move(window.topLeft());
+    SetOuterGeometry(PixelRectFromTwips(layout_.window, dx, dy), mainWindow);
     frame_->setGeometry(PixelRectFromTwips(layout_.frame, dx, dy));
     surface_->setGeometry(PixelRectFromTwips(layout_.sheet, dx, dy));
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
