@@ -14,7 +14,7 @@
 namespace varnok {
 
 TextSurfaceWindow::TextSurfaceWindow(QWidget* parent, std::string_view frameName,
-                                     std::string_view surfaceName, std::string_view okCaption)
+                                     std::string_view surfaceName, std::string_view okCaption, TabOrder order)
     : QDialog(parent) {
     setModal(true);
     setFont(MakeFont(kTextFontName, kTextFontSize, false, false));
@@ -28,6 +28,13 @@ TextSurfaceWindow::TextSurfaceWindow(QWidget* parent, std::string_view frameName
     ok_->setAutoDefault(false);
     ok_->setDefault(false);
     connect(ok_, &QPushButton::clicked, this, &TextSurfaceWindow::Cmd_ok_Click);
+    // Tab goes round the only two controls that take the focus, either way; the order says which
+    // has it when the window opens. Given here, the focus waits for the window's activation.
+    surface_->setFocusPolicy(Qt::StrongFocus);
+    if (order == TabOrder::OkThenSurface)
+        ok_->setFocus();
+    else
+        surface_->setFocus();
 }
 
 void TextSurfaceWindow::SetOuterGeometry(const QRect& outer, const QWidget& mainWindow) {

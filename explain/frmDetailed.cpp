@@ -76,8 +76,8 @@ DetailedWindowLayout LayOutDetailedWindow(const TwipsRect& m) {
 
 frmDetailed::frmDetailed(const GlobalParameter& g, const QWidget& mainWindow, const ScreenMetrics& screen,
                          char decimalSeparator, QWidget* parent)
-    : TextSurfaceWindow(parent, "Fra_detailed", "Pic_detailed", "OK"), g_(g), screen_(screen),
-      decimalSeparator_(decimalSeparator) {
+    : TextSurfaceWindow(parent, "Fra_detailed", "Pic_detailed", "OK", TabOrder::SurfaceThenOk), g_(g),
+      screen_(screen), decimalSeparator_(decimalSeparator) {
     setWindowTitle("Form1");
     setWindowIcon(mainWindow.windowIcon());
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
