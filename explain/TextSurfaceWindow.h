@@ -6,7 +6,7 @@
 // showing; the surface keeps its drawing for every later repaint and activation.
 //
 // The surface takes the focus, by Tab or a click, as a picture does: it shows no caret and no
-// key does anything there, so a key pressed on opening leaves the window open. Only "Ok" closes.
+// key does anything there, so a key pressed while it has the focus leaves the window open.
 
 #include <QDialog>
 

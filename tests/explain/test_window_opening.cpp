@@ -2,8 +2,6 @@
 // window's buttons or the class-choice window's: where the focus is on opening, how Tab walks
 // the window, and where the detailed window stands on the screen.
 
-#include "FakePlatform.h"
-#include "PictureBox.h"
 #include "WindowFixture.h"
 #include "frmDetailed.h"
 #include "modal_opening.h"
@@ -11,7 +9,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
-#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
