@@ -49,7 +49,8 @@ constexpr std::array<ExplanationFigureBox, 2> kTverrBoxes = {{
 }};
 
 // The material-factor text exists in Norwegian only and is drawn whatever the code; the other
-// windows draw nothing under a code that is neither "Eng" nor "Nor".
+// windows draw nothing under a code that is neither "Eng" nor "Nor". The effective-number window
+// alone puts "Ok" before its text surface in the tab order, so it opens with the focus on "Ok".
 constexpr std::array<ExplanationWindowRow, 5> kWindows = {{
     {ExplanationForm::LoadDuration,
      "frm_tarvik_lastvarighet",
@@ -66,6 +67,7 @@ constexpr std::array<ExplanationWindowRow, 5> kWindows = {{
      {225, 270, 6135, 3495},
      {135, 225, 5865, 3135},
      {2925, 3960, 855, 375},
+     TabOrder::SurfaceThenOk,
      P::CentredOverOpener,
      nullptr,
      {}},
@@ -84,6 +86,7 @@ constexpr std::array<ExplanationWindowRow, 5> kWindows = {{
      {225, 225, 6240, 3255},
      {120, 240, 6000, 2775},
      {2880, 3690, 855, 375},
+     TabOrder::SurfaceThenOk,
      P::CentredOnScreen,
      nullptr,
      {}},
@@ -102,6 +105,7 @@ constexpr std::array<ExplanationWindowRow, 5> kWindows = {{
      {240, 240, 4815, 2295},
      {240, 120, 4455, 2055},
      {2040, 2880, 855, 330},
+     TabOrder::SurfaceThenOk,
      P::FromMainWindow,
      &kMatfakLoad,
      {}},
@@ -120,6 +124,7 @@ constexpr std::array<ExplanationWindowRow, 5> kWindows = {{
      {0, 0, 5775, 4815},
      {240, 360, 4695, 4095},
      {2520, 5160, 855, 315},
+     TabOrder::OkThenSurface,
      P::FromMainWindow,
      &kEffboltLoad,
      kEffboltBoxes},
@@ -138,6 +143,7 @@ constexpr std::array<ExplanationWindowRow, 5> kWindows = {{
      {0, 0, 5775, 7335},
      {240, 360, 5295, 6735},
      {2700, 7470, 855, 315},
+     TabOrder::SurfaceThenOk,
      P::FromMainWindow,
      &kTverrLoad,
      kTverrBoxes},
@@ -184,7 +190,7 @@ ExplanationWindow::ExplanationWindow(ExplanationForm form, const ExplanationHost
     : ExplanationWindow(ExplanationWindowOf(form), host) {}
 
 ExplanationWindow::ExplanationWindow(const ExplanationWindowRow& row, const ExplanationHost& host)
-    : TextSurfaceWindow(host.opener, row.frame, row.surface, "Ok"), row_(row), host_(host) {
+    : TextSurfaceWindow(host.opener, row.frame, row.surface, "Ok", row.tabOrder), row_(row), host_(host) {
     setObjectName(FromUtf8(row_.name));
     setWindowTitle(FromUtf8(row_.storedCaption));
     for (const ExplanationFigureBox& b : row_.figureBoxes) {
@@ -216,13 +222,11 @@ void ExplanationWindow::Form_Load() {
 
     const QRect main = host_.mainWindow.frameGeometry();
     if (const ExplanationLoadLayout* l = row_.load) {
-        // w and h are outer measures, as the main window's are; the client area is what is left
-        // inside decorations like the main window's.
+        // w and h are outer measures, as the main window's are.
         const int w = Round(l->width * main.width()), h = Round(l->height * main.height());
-        const QSize decorations = main.size() - host_.mainWindow.geometry().size();
-        resize(w - decorations.width(), h - decorations.height());
         const int top = l->topBelowScreenTop ? WholePixelsFromTwips(1000, dpiY) : main.top();
-        move(Round(main.left() + main.width() / 2.0 - w / 2.0), top);
+        SetOuterGeometry(QRect(Round(main.left() + main.width() / 2.0 - w / 2.0), top, w, h),
+                         host_.mainWindow);
         const QRect f(Round(l->frameLeft * w), Round(l->frameTop * h), Round(l->frameWidth * w),
                       Round(l->frameHeight * h));
         frame_->setGeometry(f);

@@ -60,6 +60,7 @@ struct ExplanationWindowRow {
     std::string_view textOtherCode;       // any other code; empty: nothing is drawn
     double clientWidth, clientHeight;     // twips
     TwipsRect frameRect, surfaceRect, okRect;
+    TabOrder tabOrder;
     ExplanationPlacement placement;
     const ExplanationLoadLayout* load; // the windows sized from the main window
     std::span<const ExplanationFigureBox> figureBoxes;

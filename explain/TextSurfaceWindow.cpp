@@ -14,7 +14,7 @@
 namespace varnok {
 
 TextSurfaceWindow::TextSurfaceWindow(QWidget* parent, std::string_view frameName,
-                                     std::string_view surfaceName, std::string_view okCaption)
+                                     std::string_view surfaceName, std::string_view okCaption, TabOrder order)
     : QDialog(parent) {
     setModal(true);
     setFont(MakeFont(kTextFontName, kTextFontSize, false, false));
@@ -28,6 +28,20 @@ TextSurfaceWindow::TextSurfaceWindow(QWidget* parent, std::string_view frameName
     ok_->setAutoDefault(false);
     ok_->setDefault(false);
     connect(ok_, &QPushButton::clicked, this, &TextSurfaceWindow::Cmd_ok_Click);
+    // Tab goes round the only two controls that take the focus, either way; the order says which
+    // has it when the window opens. Given here, the focus waits for the window's activation.
+    surface_->setFocusPolicy(Qt::StrongFocus);
+    if (order == TabOrder::OkThenSurface)
+        ok_->setFocus();
+    else
+        surface_->setFocus();
+}
+
+void TextSurfaceWindow::SetOuterGeometry(const QRect& outer, const QWidget& mainWindow) {
+    const QSize decorations = mainWindow.frameGeometry().size() - mainWindow.geometry().size();
+    resize(outer.size() - decorations);
+    // A window's position is that of its frame.
+    move(outer.topLeft());
 }
 
 void TextSurfaceWindow::Cmd_ok_Click() {

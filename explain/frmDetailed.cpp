@@ -76,8 +76,8 @@ DetailedWindowLayout LayOutDetailedWindow(const TwipsRect& m) {
 
 frmDetailed::frmDetailed(const GlobalParameter& g, const QWidget& mainWindow, const ScreenMetrics& screen,
                          char decimalSeparator, QWidget* parent)
-    : TextSurfaceWindow(parent, "Fra_detailed", "Pic_detailed", "OK"), g_(g), screen_(screen),
-      decimalSeparator_(decimalSeparator) {
+    : TextSurfaceWindow(parent, "Fra_detailed", "Pic_detailed", "OK", TabOrder::SurfaceThenOk), g_(g),
+      screen_(screen), decimalSeparator_(decimalSeparator) {
     setWindowTitle("Form1");
     setWindowIcon(mainWindow.windowIcon());
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
@@ -96,10 +96,7 @@ void frmDetailed::Form_Load(const QWidget& mainWindow) {
     const QRect outer = mainWindow.frameGeometry();
     layout_ = LayOutDetailedWindow({TwipsFromPixels(outer.left(), dx), TwipsFromPixels(outer.top(), dy),
                                     TwipsFromPixels(outer.width(), dx), TwipsFromPixels(outer.height(), dy)});
-    // As the main window does, the client area takes the outer size; the desktop adds its frame.
-    const QRect window = PixelRectFromTwips(layout_.window, dx, dy);
-    resize(window.size());
-    move(window.topLeft());
+    SetOuterGeometry(PixelRectFromTwips(layout_.window, dx, dy), mainWindow);
     frame_->setGeometry(PixelRectFromTwips(layout_.frame, dx, dy));
     surface_->setGeometry(PixelRectFromTwips(layout_.sheet, dx, dy));
     for (std::size_t i = 0; i < boxes_.size(); ++i) {

@@ -36,12 +36,13 @@ struct EquationBoxPlace {
 // The layout that Load gives the window from the main window's outer rectangle: the window
 // 0.65 of the main window wide, as high, level with its top and centred over it; the frame, the
 // sheet, "OK" and the boxes at fractions of the window and of the sheet. Every rectangle is
-// relative to the client area of its container; the window's own is on the screen.
+// relative to the client area of its container; the window's own is its outer rectangle on the
+// screen, frame and title bar included, as the main window's is read.
 struct DetailedWindowLayout {
     TwipsRect window;
-    TwipsRect frame;                   // in the window
-    TwipsRect sheet;                   // in the frame
-    TwipsRect ok;                      // in the window
+    TwipsRect frame;                        // in the window
+    TwipsRect sheet;                        // in the frame
+    TwipsRect ok;                           // in the window
     std::array<EquationBoxPlace, 10> boxes; // a, b, c, d, e, f, g, h, j, k
 };
 

@@ -8,16 +8,14 @@
 #include "ScreenMetrics.h"
 #include "SmallWindows.h"
 #include "WindowFixture.h"
+#include "modal_opening.h"
 
-#include <QApplication>
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QImage>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -53,48 +51,32 @@ QRect InWindow(const QWidget* w, const QWidget* window) {
 }
 
 // Runs open(), which shows an explanation window modal; reads the window as soon as it is up and
-// presses its "Ok". A window that does not turn up, or any other modal window, is closed after a
-// few seconds, so a failure can never hang the run.
-// With closeCommand the window is closed as its title bar's close button would, else with "Ok".
+// presses its "Ok", or with closeCommand closes it as its title bar's close button would.
 Seen OpenAndClose(const std::function<void()>& open, bool closeCommand = false) {
     Seen seen;
-    QTimer poll;
-    poll.setInterval(5);
-    QElapsedTimer clock;
-    clock.start();
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* w = qobject_cast<ExplanationWindow*>(modal); w && w->isVisible()) {
-            poll.stop();
-            seen.opened = true;
-            seen.window = w;
-            seen.objectName = w->objectName();
-            seen.title = w->windowTitle();
-            seen.frameGeometry = w->frameGeometry();
-            seen.clientSize = w->size();
-            seen.surfaceInWindow = InWindow(w->textSurface(), w);
-            seen.surface = w->textSurface()->grab().toImage();
-            seen.drawnOps = w->textSurface()->DrawnCount();
-            for (const ExplanationFigureBox& b : w->row().figureBoxes) {
-                PictureBox* box = w->figureBox(b.name);
-                seen.boxes[std::string(b.name)] = {InWindow(box, w), box->picture().NaturalSize(),
-                                                   box->grab().toImage()};
-            }
-            QObject::connect(w, &QDialog::finished, [&seen] { ++seen.finished; });
-            if (closeCommand)
-                w->close();
-            else
-                w->Cmd_ok()->click();
-            return;
+    WhileOpen({open}, [&](TextSurfaceWindow& shown) {
+        auto* w = qobject_cast<ExplanationWindow*>(&shown);
+        if (!w) return;
+        seen.opened = true;
+        seen.window = w;
+        seen.objectName = w->objectName();
+        seen.title = w->windowTitle();
+        seen.frameGeometry = w->frameGeometry();
+        seen.clientSize = w->size();
+        seen.surfaceInWindow = InWindow(w->textSurface(), w);
+        seen.surface = w->textSurface()->grab().toImage();
+        seen.drawnOps = w->textSurface()->DrawnCount();
+        for (const ExplanationFigureBox& b : w->row().figureBoxes) {
+            PictureBox* box = w->figureBox(b.name);
+            seen.boxes[std::string(b.name)] = {InWindow(box, w), box->picture().NaturalSize(),
+                                               box->grab().toImage()};
         }
-        if (clock.elapsed() > 5000) {
-            poll.stop();
-            if (modal) modal->close();
-        }
+        QObject::connect(w, &QDialog::finished, [&seen] { ++seen.finished; });
+        if (closeCommand)
+            w->close();
+        else
+            w->Cmd_ok()->click();
     });
-    poll.start();
-    open();
-    poll.stop();
     return seen;
 }
 
