@@ -4,6 +4,7 @@
 // the index 1 in the formulas (the doubled side member in double shear).
 #include "DetailedSheet.h"
 
+#include "BetaNotes.h"
 #include "DrawnText.h"
 #include "Format.h"
 #include "MemberCaptions.h"
@@ -15,51 +16,6 @@
 namespace varnok {
 
 namespace {
-
-// The words after t1 and t2 in the beta block (DrawBetaBlock_1, DrawBetaBlock_245,
-// DrawBetaBlock_3), by connection code; the members' captions before the angles are those of
-// MemberCaptions.h, which the report writes alike. Each note begins with two blanks.
-struct BetaNotes {
-    std::string_view code;
-    NorwegianEnglish afterT1;
-    NorwegianEnglish afterT2;
-};
-
-constexpr NorwegianEnglish kTopChordSingle = {"  (Enkel overgurt)", "  (Single top chord)"};
-constexpr NorwegianEnglish kBottomChordSingle = {"  (Enkel undergurt)", "  (Single bottom chord)"};
-constexpr NorwegianEnglish kTopChordDouble = {"  (Dobbel overgurt)", "  (Double top chord)"};
-constexpr NorwegianEnglish kBottomChordDouble = {"  (Dobbel undergurt)", "  (Double bottom chord)"};
-constexpr NorwegianEnglish kColumnSingle = {"  (Enkel søyle)", "  (Single column)"};
-constexpr NorwegianEnglish kBeamSingle = {"  (Enkel bjelke)", "  (Single beam)"};
-constexpr NorwegianEnglish kBeamDouble = {"  (Dobbel bjelke)", "  (Double beam)"};
-constexpr NorwegianEnglish kColumnDouble = {"  (Dobbel søyle)", "  (Double column)"};
-
-constexpr std::array<BetaNotes, 15> kBetaNotes = {{
-    {"1.1", kTopChordSingle, kBottomChordSingle},
-    {"1.2", kTopChordDouble, kBottomChordSingle},
-    {"1.3", kBottomChordDouble, kTopChordSingle},
-    {"2.1", kColumnSingle, kBeamSingle},
-    {"2.2", kBeamDouble, kColumnSingle},
-    {"2.3", kColumnDouble, kBeamSingle},
-    {"3.1", kBottomChordSingle, kTopChordSingle},
-    {"3.2", kTopChordDouble, kBottomChordSingle},
-    {"3.3", kBottomChordDouble, kTopChordSingle},
-    {"4.1", kColumnSingle, kBeamSingle},
-    {"4.2", kBeamDouble, kColumnSingle},
-    {"4.3", kColumnDouble, kBeamSingle},
-    {"5.1", kColumnSingle, kBeamSingle},
-    {"5.2", kBeamDouble, kColumnSingle},
-    {"5.3", kColumnDouble, kBeamSingle},
-}};
-
-// The notes of the state's code, where its members have captions: a type and code that
-// disagree draw no caption and no beta block.
-const BetaNotes* BetaNotesOf(const GlobalParameter& g) {
-    if (MemberCaptionsOf(g) == nullptr) return nullptr;
-    for (const BetaNotes& row : kBetaNotes)
-        if (g.ConnectionCode == row.code) return &row;
-    return nullptr;
-}
 
 // DrawAlphaLine_1 and DrawAlphaLine_2: α = the angle in degrees, no unit; α is drawn large and
 // the sheet's size is 8 from here on.
@@ -117,7 +73,7 @@ void DrawMemberEmbedmentBlocks(DrawingSurface& s, const GlobalParameter& g, Shee
 }
 
 void DrawBetaBlock(DrawingSurface& s, const GlobalParameter& g, SheetLines& lines, char sep) {
-    const BetaNotes* row = BetaNotesOf(g);
+    const BetaNoteRow* row = BetaNotesOf(g);
     if (!row) return;
     const std::string beta = "Beta :  fh2k / fh1k = " + FormatMask(g.beta, "0.00 ", sep);
     PrintAt(s, 2, lines.Y(), beta);

@@ -1,8 +1,10 @@
 // The upper blocks of the capacity section: the angle between the members, the two member rows
 // with their grain angles and embedment fractions, and the beta block with the thicknesses.
 // What differs between the fifteen connection codes is one row of kCodes and, for the members'
-// captions, which the detailed sheet writes alike, one row of MemberCaptions.h.
+// captions and the notes of the beta block, which the detailed sheet writes alike, one row of
+// MemberCaptions.h and of BetaNotes.h.
 
+#include "BetaNotes.h"
 #include "CapacityLines.h"
 #include "MemberCaptions.h"
 
@@ -18,44 +20,30 @@ constexpr Text kChordAngle = {"Vinkel mellom overgurt og undergurt, alpha =",
 constexpr Text kBeamColumnAngle = {"Vinkel mellom bjelke og søyle, alpha =",
                                    "Angle between beam and column, alpha ="};
 
-// Notes after the thicknesses, each beginning with two blanks.
-constexpr Text kSingleTopChord = {"  (Enkel overgurt)", "  (Single top chord)"};
-constexpr Text kSingleBottomChord = {"  (Enkel undergurt)", "  (Single bottom chord)"};
-constexpr Text kDoubleTopChord = {"  (Dobbel overgurt)", "  (Double top chord)"};
-constexpr Text kDoubleBottomChord = {"  (Dobbel undergurt)", "  (Double bottom chord)"};
-constexpr Text kSingleColumn = {"  (Enkel søyle)", "  (Single column)"};
-constexpr Text kSingleBeam = {"  (Enkel bjelke)", "  (Single beam)"};
-constexpr Text kDoubleBeam = {"  (Dobbel bjelke)", "  (Double beam)"};
-constexpr Text kDoubleColumn = {"  (Dobbel søyle)", "  (Double column)"};
-// The single beam beside a doubled column keeps the English word in the Norwegian report.
-constexpr Text kSingleBeamBesideDoubleColumn = {"  (Enkel beam)", "  (Single beam)"};
-
-// The angle line of each code, and the notes after the thicknesses of positions 1 and 2 in its
-// beta block (PrintBetaBlock_1, PrintBetaBlock_245, PrintBetaBlock_3); the members' captions are
-// those of MemberCaptions.h.
+// The angle line of each code; the members' captions are those of MemberCaptions.h and the
+// notes of the beta block those of BetaNotes.h.
 struct CodeRow {
     std::string_view code;
     Text angleLabel;
     float angleValueDx;
-    Text note1, note2; // after t1 and after t2
 };
 
 constexpr std::array<CodeRow, 15> kCodes = {{
-    {"1.1", kChordAngle, 60, kSingleTopChord, kSingleBottomChord},
-    {"1.2", kChordAngle, 60, kDoubleTopChord, kSingleBottomChord},
-    {"1.3", kChordAngle, 60, kDoubleBottomChord, kSingleTopChord},
-    {"2.1", kBeamColumnAngle, 70, kSingleColumn, kSingleBeam},
-    {"2.2", kBeamColumnAngle, 70, kDoubleBeam, kSingleColumn},
-    {"2.3", kBeamColumnAngle, 70, kDoubleColumn, kSingleBeamBesideDoubleColumn},
-    {"3.1", kChordAngle, 65, kSingleBottomChord, kSingleTopChord},
-    {"3.2", kChordAngle, 65, kDoubleTopChord, kSingleBottomChord},
-    {"3.3", kChordAngle, 65, kDoubleBottomChord, kSingleTopChord},
-    {"4.1", kBeamColumnAngle, 56, kSingleColumn, kSingleBeam},
-    {"4.2", kBeamColumnAngle, 56, kDoubleBeam, kSingleColumn},
-    {"4.3", kBeamColumnAngle, 56, kDoubleColumn, kSingleBeamBesideDoubleColumn},
-    {"5.1", kBeamColumnAngle, 56, kSingleColumn, kSingleBeam},
-    {"5.2", kBeamColumnAngle, 56, kDoubleBeam, kSingleColumn},
-    {"5.3", kBeamColumnAngle, 56, kDoubleColumn, kSingleBeamBesideDoubleColumn},
+    {"1.1", kChordAngle, 60},
+    {"1.2", kChordAngle, 60},
+    {"1.3", kChordAngle, 60},
+    {"2.1", kBeamColumnAngle, 70},
+    {"2.2", kBeamColumnAngle, 70},
+    {"2.3", kBeamColumnAngle, 70},
+    {"3.1", kChordAngle, 65},
+    {"3.2", kChordAngle, 65},
+    {"3.3", kChordAngle, 65},
+    {"4.1", kBeamColumnAngle, 56},
+    {"4.2", kBeamColumnAngle, 56},
+    {"4.3", kBeamColumnAngle, 56},
+    {"5.1", kBeamColumnAngle, 56},
+    {"5.2", kBeamColumnAngle, 56},
+    {"5.3", kBeamColumnAngle, 56},
 }};
 
 const CodeRow* FindCode(const GlobalParameter& g) {
@@ -72,14 +60,13 @@ struct Position {
     std::string_view fractionLabel;
     const std::string GlobalParameter::*tLabel;
     float GlobalParameter::*t; // mm
-    const Text CodeRow::*note;
 };
 
 constexpr Position kPositions[2] = {
     {&MemberCaptionRow::position1, &GlobalParameter::alpha1, &GlobalParameter::fh1k,
-     "fh1k =", &GlobalParameter::t1Label, &GlobalParameter::t1, &CodeRow::note1},
+     "fh1k =", &GlobalParameter::t1Label, &GlobalParameter::t1},
     {&MemberCaptionRow::position2, &GlobalParameter::alpha2, &GlobalParameter::fh2k,
-     "fh2k =", &GlobalParameter::t2Label, &GlobalParameter::t2, &CodeRow::note2},
+     "fh2k =", &GlobalParameter::t2Label, &GlobalParameter::t2},
 };
 
 constexpr float kPositionRowPitch = 10;
@@ -131,15 +118,14 @@ void PrintMemberEmbedmentBlocks(Lines& out, float y, float x) {
 
 void PrintBetaBlock(Lines& out, float x, float y) {
     const GlobalParameter& g = out.State();
-    // The block stands where the members have captions: the code of the connection type.
-    const CodeRow* row = MemberCaptionsOf(g) != nullptr ? FindCode(g) : nullptr;
+    const BetaNoteRow* row = BetaNotesOf(g);
     if (row == nullptr) return;
     out.At(x, y, "Beta :  fh2k / fh1k = " + out.Format(g.beta, "0.00 "));
+    const Text* notes[2] = {&row->afterT1, &PrintedAfterT2(*row)};
     for (int p = 0; p < 2; ++p) {
         const Position& position = kPositions[p];
         out.At(x, y - 5 * (p + 1),
-               g.*position.tLabel + out.Format(g.*position.t, "0.00") +
-                   std::string(out(row->*position.note)));
+               g.*position.tLabel + out.Format(g.*position.t, "0.00") + std::string(out(*notes[p])));
     }
 }
 
