@@ -52,6 +52,15 @@ constexpr FailureModeLine kDoubleShearLines[] = {
     {"DrawRk_k", 2.2f, 1.0f, "Rk(k) = ", "Pic_r_k", &GlobalParameter::Rk_k},
 };
 
+// Each row's routine, label and equation box name one mode: a row moved or copied into the
+// wrong place does not compile.
+constexpr bool NamesOneMode(std::span<const FailureModeLine> lines) {
+    for (const FailureModeLine& m : lines)
+        if (m.routine.back() != m.label[3] || m.routine.back() != m.box.back()) return false;
+    return true;
+}
+static_assert(NamesOneMode(kSingleShearLines) && NamesOneMode(kDoubleShearLines));
+
 void DrawFailureModeLine(DrawingSurface& s, EquationBoxes& boxes, const GlobalParameter& g,
                          const FailureModeLine& m, SheetLines& lines, char sep) {
     lines.SheetLine += m.ownStep;

@@ -25,27 +25,37 @@ constexpr float kSplittingBelowEffective = 6;
 // gaps differ because the mode's equation picture, painted after the section at a fixed place,
 // stands between the label and the "=" and the pictures are of different heights.
 struct ModeLine {
+    std::string_view routine;
     std::string_view label;
     float GlobalParameter::*newtons;
     float dy;
 };
 
 constexpr ModeLine kSingleShearModes[] = {
-    {"Rk(a) = ", &GlobalParameter::Rk_a, 68},  // PrintRk_a
-    {"Rk(b) = ", &GlobalParameter::Rk_b, 75},  // PrintRk_b
-    {"Rk(c) = ", &GlobalParameter::Rk_c, 83},  // PrintRk_c
-    {"Rk(d) = ", &GlobalParameter::Rk_d, 99},  // PrintRk_d
-    {"Rk(e) = ", &GlobalParameter::Rk_e, 115}, // PrintRk_e
-    {"Rk(f) = ", &GlobalParameter::Rk_f, 130}, // PrintRk_f
+    {"PrintRk_a", "Rk(a) = ", &GlobalParameter::Rk_a, 68},
+    {"PrintRk_b", "Rk(b) = ", &GlobalParameter::Rk_b, 75},
+    {"PrintRk_c", "Rk(c) = ", &GlobalParameter::Rk_c, 83},
+    {"PrintRk_d", "Rk(d) = ", &GlobalParameter::Rk_d, 99},
+    {"PrintRk_e", "Rk(e) = ", &GlobalParameter::Rk_e, 115},
+    {"PrintRk_f", "Rk(f) = ", &GlobalParameter::Rk_f, 130},
 };
 
 // There is no mode i.
 constexpr ModeLine kDoubleShearModes[] = {
-    {"Rk(g) = ", &GlobalParameter::Rk_g, 68},  // PrintRk_g
-    {"Rk(h) = ", &GlobalParameter::Rk_h, 75},  // PrintRk_h
-    {"Rk(j) = ", &GlobalParameter::Rk_j, 88},  // PrintRk_j
-    {"Rk(k) = ", &GlobalParameter::Rk_k, 105}, // PrintRk_k
+    {"PrintRk_g", "Rk(g) = ", &GlobalParameter::Rk_g, 68},
+    {"PrintRk_h", "Rk(h) = ", &GlobalParameter::Rk_h, 75},
+    {"PrintRk_j", "Rk(j) = ", &GlobalParameter::Rk_j, 88},
+    {"PrintRk_k", "Rk(k) = ", &GlobalParameter::Rk_k, 105},
 };
+
+// Each row's routine and label name one mode: a row moved or copied into the wrong place does
+// not compile.
+constexpr bool NamesOneMode(std::span<const ModeLine> lines) {
+    for (const ModeLine& m : lines)
+        if (m.routine.back() != m.label[3]) return false;
+    return true;
+}
+static_assert(NamesOneMode(kSingleShearModes) && NamesOneMode(kDoubleShearModes));
 
 // The mode heading stands 61 units below y0 in both shear cases: one unit lower, the picture of
 // mode a (painted after the section, its top at y0 - 65) would cover the heading's descenders.

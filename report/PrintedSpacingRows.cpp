@@ -3,6 +3,9 @@
 #include "Format.h"
 #include "SpacingFields.h"
 
+#include <iterator>
+#include <utility>
+
 namespace varnok {
 
 namespace {
@@ -21,6 +24,18 @@ constexpr PrintedSum kPrintedSums[] = {
     {"PrintSumVsHeightBeam", "bjelk", "beam"},
     {"PrintSumVsHeightColumn", "søyle", "column"},
 };
+
+// The rows stand in the order of SumLine, each under its routine's name.
+constexpr bool InSumLineOrder() {
+    constexpr std::pair<SumLine, std::string_view> kNamed[] = {{SumLine::TopChord, "PrintSumVsHeightTopChord"},
+                                                               {SumLine::BottomChord, "PrintSumVsHeightBottomChord"},
+                                                               {SumLine::Beam, "PrintSumVsHeightBeam"},
+                                                               {SumLine::Column, "PrintSumVsHeightColumn"}};
+    for (const auto& [sum, routine] : kNamed)
+        if (kPrintedSums[static_cast<int>(sum)].routine != routine) return false;
+    return std::size(kPrintedSums) == std::size(kNamed);
+}
+static_assert(InSumLineOrder());
 
 float LineY(float y0, float line, std::int16_t pitch) {
     return y0 - static_cast<float>(pitch) * line;
