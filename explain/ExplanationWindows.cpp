@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cmath>
 #include <string>
 
@@ -159,10 +160,19 @@ std::span<const ExplanationWindowRow> ExplanationWindowRows() {
     return kWindows;
 }
 
+// The rows stand in the order of ExplanationForm, so a form is its row's index; a form with no
+// row does not compile.
+constexpr bool RowsInFormOrder() {
+    for (std::size_t i = 0; i < kWindows.size(); ++i)
+        if (kWindows[i].form != static_cast<ExplanationForm>(i)) return false;
+    return kWindows.size() == static_cast<std::size_t>(ExplanationForm::Splitting) + 1;
+}
+static_assert(RowsInFormOrder());
+
 const ExplanationWindowRow& ExplanationWindowOf(ExplanationForm form) {
-    for (const ExplanationWindowRow& row : kWindows)
-        if (row.form == form) return row;
-    return kWindows[0];
+    // Every caller names one of the five forms; any other value is a programming error.
+    assert(static_cast<std::size_t>(form) < kWindows.size());
+    return kWindows[static_cast<std::size_t>(form)];
 }
 
 ExplanationActivation ActivateExplanation(const ExplanationWindowRow& window, std::string_view languageCode,
