@@ -62,7 +62,7 @@ inline bool IsTrue(Flag flag) {
 void PrintAngleLine(Lines& out, float x0, float y);
 // The two member rows: caption, grain angle and embedment fraction of position 1 at y and of
 // position 2 ten units lower.
-void PrintMemberEmbedmentBlocks(Lines& out, float y, float x);
+void PrintMemberEmbedmentBlocks(Lines& out, float x, float y);
 // Beta with the two thicknesses and the member notes, three lines from y down.
 void PrintBetaBlock(Lines& out, float x, float y);
 
@@ -70,9 +70,9 @@ void PrintBetaBlock(Lines& out, float x, float y);
 
 // One failure-mode line: the label, "=" and the mode's capacity in kN, bold. The equation
 // picture of the mode stands between the label and the "=".
-void PrintRk(Lines& out, std::string_view label, float newtons, float y, float x);
+void PrintRk(Lines& out, std::string_view label, float newtons, float x, float y);
 void PrintEffectiveNumbers(Lines& out, float x0, float yN);
-void PrintSplittingCheck(Lines& out, float y, float x);
+void PrintSplittingCheck(Lines& out, float x, float y);
 // The design capacity of the bolts (yN - 12) and, with connectors, of the connectors (yN - 18),
 // each with its control line.
 void PrintDesignCapacities(Lines& out, float x0, float yN);

@@ -80,7 +80,7 @@ constexpr float kFractionDx = 45;
 
 // fh,k = fh0k / (k90 sin²alpha + cos²alpha) as a two-line fraction with the exponents raised,
 // followed by the stored value; the same in both languages.
-void PrintEmbedmentFraction(Lines& out, float y, float x, std::string_view label, float value) {
+void PrintEmbedmentFraction(Lines& out, float x, float y, std::string_view label, float value) {
     out.At(x - 3, y, label);
     out.At(x + 24, y + 2, "fh0k");
     out.At(x + 6, y + 1.5f, "_____________________ ");
@@ -102,7 +102,7 @@ void PrintAngleLine(Lines& out, float x0, float y) {
     out.At(x0 + row->angleValueDx, y, out.Format(out.State().Alpha, "0.0"));
 }
 
-void PrintMemberEmbedmentBlocks(Lines& out, float y, float x) {
+void PrintMemberEmbedmentBlocks(Lines& out, float x, float y) {
     const GlobalParameter& g = out.State();
     const MemberCaptionRow* captions = MemberCaptionsOf(g);
     for (int p = 0; p < 2; ++p) {
@@ -112,7 +112,7 @@ void PrintMemberEmbedmentBlocks(Lines& out, float y, float x) {
         // PrintAlphaLine_1 and PrintAlphaLine_2
         out.At(x + kAngleLabelDx, rowY, " alpha =");
         out.At(x + kAngleValueDx, rowY, out.Format(g.*position.alpha, "0.0"));
-        PrintEmbedmentFraction(out, rowY, x + kFractionDx, position.fractionLabel, g.*position.fhk);
+        PrintEmbedmentFraction(out, x + kFractionDx, rowY, position.fractionLabel, g.*position.fhk);
     }
 }
 

@@ -70,7 +70,7 @@ std::string ControlFigures(const Lines& out, bool sumOfBoth) {
            " ) ";
 }
 
-void PrintDesignLine(Lines& out, const DesignLine& line, float y, float x) {
+void PrintDesignLine(Lines& out, const DesignLine& line, float x, float y) {
     const GlobalParameter& g = out.State();
     out.At(x, y, out(line.label));
     out.At(x + kFirstEqualsDx, y, "=");
@@ -96,7 +96,7 @@ std::string EffectiveNumber(const Lines& out, float effective) {
 
 } // namespace
 
-void PrintRk(Lines& out, std::string_view label, float newtons, float y, float x) {
+void PrintRk(Lines& out, std::string_view label, float newtons, float x, float y) {
     out.At(x, y, label);
     out.At(x + kSecondEqualsDx, y, "=");
     out.BoldAt(x + kValueDx, y, out.Kilonewtons(newtons));
@@ -113,7 +113,7 @@ void PrintEffectiveNumbers(Lines& out, float x0, float yN) {
     out.BoldAt(x0 + kValueDx, yN, EffectiveNumber(out, g.nef_connector_total));
 }
 
-void PrintSplittingCheck(Lines& out, float y, float x) {
+void PrintSplittingCheck(Lines& out, float x, float y) {
     // The stored check: with he typed by hand the recalculation has checked that he against the
     // current load, so the ratio printed is that of the load on the page.
     const GlobalParameter& g = out.State();
@@ -129,7 +129,7 @@ void PrintSplittingCheck(Lines& out, float y, float x) {
 
 void PrintDesignCapacities(Lines& out, float x0, float yN) {
     for (const DesignLine& line : kDesignLines)
-        if (Holds(out.State(), line.printedWhen)) PrintDesignLine(out, line, yN - line.belowEffective, x0);
+        if (Holds(out.State(), line.printedWhen)) PrintDesignLine(out, line, x0, yN - line.belowEffective);
 }
 
 } // namespace varnok::capacity

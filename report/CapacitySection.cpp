@@ -89,7 +89,7 @@ constexpr Text kCalculationHeading = {"Beregning av k90 og karakteristisk flatet
 void PrintFailureModes(Lines& out, const ShearCase& shear, float x0, float y0) {
     out.At(x0, y0 - kModeHeadingDy, out(shear.modeHeading));
     for (const ModeLine& line : shear.modes)
-        capacity::PrintRk(out, line.label, out.State().*line.newtons, y0 - line.dy, x0);
+        capacity::PrintRk(out, line.label, out.State().*line.newtons, x0, y0 - line.dy);
 }
 
 // k90 = 1.35 + 0.015 d and fh0k = 0.082 (1 - 0.01 d) rho_k, each as its formula, the formula
@@ -119,7 +119,7 @@ void PrintCapacitySection(DrawingSurface& printer, const GlobalParameter& g, flo
     out.At(x0, y0 - kCalculationHeadingDy, out(kCalculationHeading));
     PrintK90AndFh0k(out, x0, y0);
     capacity::PrintAngleLine(out, x0, y0 - kAngleLineDy);
-    capacity::PrintMemberEmbedmentBlocks(out, y0 - kMemberRowsDy, x0);
+    capacity::PrintMemberEmbedmentBlocks(out, x0, y0 - kMemberRowsDy);
     capacity::PrintBetaBlock(out, x0, y0 - kBetaBlockDy);
 
     // Flags that are not consistent print neither or both sets of lines, as the equation
@@ -129,7 +129,7 @@ void PrintCapacitySection(DrawingSurface& printer, const GlobalParameter& g, flo
 
     const float yN = y0 - shear.effectiveNumbersDy;
     capacity::PrintEffectiveNumbers(out, x0, yN);
-    capacity::PrintSplittingCheck(out, yN - kSplittingBelowEffective, x0);
+    capacity::PrintSplittingCheck(out, x0, yN - kSplittingBelowEffective);
     capacity::PrintDesignCapacities(out, x0, yN);
 }
 

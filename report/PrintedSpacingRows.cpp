@@ -43,8 +43,8 @@ float LineY(float y0, float line, std::int16_t pitch) {
 
 } // namespace
 
-void PrintSpacingRow(DrawingSurface& printer, std::string_view label, float value_mm, float y0, float line,
-                     std::int16_t pitch, float x0) {
+void PrintSpacingRow(DrawingSurface& printer, std::string_view label, float value_mm, float x0, float y0,
+                     float line, std::int16_t pitch) {
     const float y = LineY(y0, line, pitch);
     PrintAt(printer, x0 + 80, y, label);
     PrintAt(printer, x0 + 130, y, "=");
@@ -52,9 +52,9 @@ void PrintSpacingRow(DrawingSurface& printer, std::string_view label, float valu
 }
 
 void PrintSumVsHeight(DrawingSurface& printer, const GlobalParameter& g, SumLine sum, std::string_view label,
-                      float value_mm, float y0, float line, std::int16_t pitch, float x0) {
+                      float value_mm, float x0, float y0, float line, std::int16_t pitch) {
     const PrintedSum& p = kPrintedSums[static_cast<int>(sum)];
-    PrintSpacingRow(printer, label, value_mm, y0, line, pitch, x0);
+    PrintSpacingRow(printer, label, value_mm, x0, y0, line, pitch);
     const float y = LineY(y0, line, pitch);
     // Written as "fits" so that a sum that is not a number prints "  > h".
     const bool fits = value_mm <= g.*FieldsOf(sum).depth_mm;

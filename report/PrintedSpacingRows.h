@@ -21,8 +21,8 @@ namespace varnok {
 // The label at x0 + 80, "=" at x0 + 130 and the distance (mm) with the mask "00" at x0 + 135:
 // 7.2 gives "07", 141.6 gives "142". An empty label prints nothing visible; "=" and the value
 // are still printed.
-void PrintSpacingRow(DrawingSurface& printer, std::string_view label, float value_mm, float y0, float line,
-                     std::int16_t pitch, float x0);
+void PrintSpacingRow(DrawingSurface& printer, std::string_view label, float value_mm, float x0, float y0,
+                     float line, std::int16_t pitch);
 
 // A sum line: label, "=" and value as a distance line, then the verdict at x0 + 140 and the
 // member word one unit lower at x0 + 147. The verdict is "  < h" while the sum fits the depth
@@ -32,6 +32,6 @@ void PrintSpacingRow(DrawingSurface& printer, std::string_view label, float valu
 // PrintedSpacingRows.cpp, each row under its routine's name; the depth (h1 of member 1, h2 of
 // member 2) is the one the screen's sum line checks (SpacingFields.h).
 void PrintSumVsHeight(DrawingSurface& printer, const GlobalParameter& g, SumLine sum, std::string_view label,
-                      float value_mm, float y0, float line, std::int16_t pitch, float x0);
+                      float value_mm, float x0, float y0, float line, std::int16_t pitch);
 
 } // namespace varnok

@@ -231,8 +231,8 @@ float PrintTable(DrawingSurface& printer, const GlobalParameter& g, int layoutIn
         case LineKind::Sum: {
             const SumLine sum = SumLineOf(type, l.member);
             const SumLineFields& f = FieldsOf(sum);
-            PrintSumVsHeight(printer, g, sum, s.*f.name, bolts ? s.*f.bolt_mm : s.*f.connector_mm, y0, lineNo,
-                             kLinePitch, x0);
+            PrintSumVsHeight(printer, g, sum, s.*f.name, bolts ? s.*f.bolt_mm : s.*f.connector_mm, x0, y0,
+                             lineNo, kLinePitch);
             if (l.member == Member::B) belowMember2Sum = true;
             break;
         }
@@ -241,8 +241,8 @@ float PrintTable(DrawingSurface& printer, const GlobalParameter& g, int layoutIn
             const std::size_t k = static_cast<std::size_t>(l.row);
             const std::string_view rule = bolts ? (s.*rows.boltRule)[k] : (s.*rows.connectorRule)[k];
             const float value = bolts ? (s.*rows.bolt_mm)[k] : (s.*rows.connector_mm)[k];
-            PrintSpacingRow(printer, RowLabel(form, l.member, s, l.row, rule, belowMember2Sum), value, y0,
-                            lineNo, kLinePitch, x0);
+            PrintSpacingRow(printer, RowLabel(form, l.member, s, l.row, rule, belowMember2Sum), value, x0,
+                            y0, lineNo, kLinePitch);
             break;
         }
         }

@@ -49,8 +49,8 @@ void ExpectTexts(const RecordingSurface& page, std::initializer_list<Expected> w
 
 TEST(PrintedSpacingRow, StandsAtItsLineOfTheTable) {
     auto page = ReportPageAfterHeading();
-    PrintSpacingRow(*page, "a1   =  3 x d", 48, 175, 1, 4, 15);
-    PrintSpacingRow(*page, "b3  = 4 x d", 64, 262, 11, 4, 15);
+    PrintSpacingRow(*page, "a1   =  3 x d", 48, 15, 175, 1, 4);
+    PrintSpacingRow(*page, "b3  = 4 x d", 64, 15, 262, 11, 4);
     ExpectTexts(*page, {{"a1   =  3 x d", 95, 171},
                         {"=", 145, 171},
                         {"48", 150, 171},
@@ -66,7 +66,7 @@ TEST(PrintedSpacingRow, WritesWholeMillimetresOfAtLeastTwoDigits) {
     } cases[] = {{7.2f, "07"}, {7.6f, "08"}, {0, "00"}, {36, "36"}, {123.4f, "123"}, {141.6f, "142"}};
     for (const auto& c : cases) {
         auto page = ReportPageAfterHeading();
-        PrintSpacingRow(*page, "a1", c.mm, 262, 1, 4, 15);
+        PrintSpacingRow(*page, "a1", c.mm, 15, 262, 1, 4);
         ASSERT_EQ(page->Texts().size(), 3u);
         EXPECT_EQ(page->Texts()[2].text, c.shown) << c.mm;
     }
@@ -74,14 +74,14 @@ TEST(PrintedSpacingRow, WritesWholeMillimetresOfAtLeastTwoDigits) {
 
 TEST(PrintedSpacingRow, AnEmptyLabelStillPrintsTheEqualsSignAndValue) {
     auto page = ReportPageAfterHeading();
-    PrintSpacingRow(*page, "", 0, 262, 2, 4, 15);
+    PrintSpacingRow(*page, "", 0, 15, 262, 2, 4);
     ExpectTexts(*page, {{"", 95, 254}, {"=", 145, 254}, {"00", 150, 254}});
 }
 
 TEST(PrintedSumLine, VerdictAndMemberWordFollowTheValue) {
     auto page = ReportPageAfterHeading();
     auto g = State("Nor", 200, 120);
-    PrintSumVsHeight(*page, *g, SumLine::TopChord, "a1 + a2", 96, 175, 1, 4, 15);
+    PrintSumVsHeight(*page, *g, SumLine::TopChord, "a1 + a2", 96, 15, 175, 1, 4);
     ExpectTexts(*page, {{"a1 + a2", 95, 171},
                         {"=", 145, 171},
                         {"96", 150, 171},
@@ -114,7 +114,7 @@ TEST(PrintedSumLine, VerdictAgainstTheDepthOfItsOwnMember) {
     for (const auto& c : cases) {
         auto page = ReportPageAfterHeading();
         auto g = State("Eng", c.h1, c.h2);
-        PrintSumVsHeight(*page, *g, c.sum, "sum", c.value, 262, 3, 4, 15);
+        PrintSumVsHeight(*page, *g, c.sum, "sum", c.value, 15, 262, 3, 4);
         const auto verdict = page->TextsAtY(250);
         ASSERT_EQ(verdict.size(), 4u) << page->TextsJoined();
         EXPECT_EQ(verdict[3].text, c.verdict) << "sum line " << static_cast<int>(c.sum) << " value "
@@ -147,7 +147,7 @@ TEST(PrintedSumLine, MemberWordByTheLanguageCode) {
     for (const auto& c : cases) {
         auto page = ReportPageAfterHeading();
         auto g = State(c.language, 100, 100);
-        PrintSumVsHeight(*page, *g, c.sum, "b1+b2", 50, 262, 1, 4, 15);
+        PrintSumVsHeight(*page, *g, c.sum, "b1+b2", 50, 15, 262, 1, 4);
         SCOPED_TRACE(std::string(c.language) + " sum line " + std::to_string(static_cast<int>(c.sum)));
         std::vector<PrintedLine> lines;
         ASSERT_TRUE(ReadPrintedTable(*page, 15, lines));
