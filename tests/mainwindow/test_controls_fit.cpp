@@ -25,9 +25,6 @@ namespace {
 // Captions that stay cut off even when wrapped, because the rectangle the layout gives their
 // control is too small for them; each entry is "control language dpi".
 const std::set<std::string> kTooSmall = {
-    // 180 twips high: a line of text with a descender is 13 pixels, one more than 180 twips.
-    "lblid Eng 96",
-    "lblid Nor 96",
     // One line high, and 0.23 of the panel or 1095 twips wide: the "=" goes on a second line.
     "Lbl_lastvar_1 Eng 96",
     "Lbl_lastvar_1 Nor 96",
