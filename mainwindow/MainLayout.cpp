@@ -1,5 +1,7 @@
 #include "MainLayout.h"
 
+#include <algorithm>
+
 namespace varnok {
 
 namespace {
@@ -445,6 +447,68 @@ void PlaceMainWindowControls(MainLayout& layout, double W, double H) {
     PlaceSplittingPanel(L);
     PlaceEffectiveNumberPanel(L);
     PlaceSpacingPanels(L, res);
+}
+
+namespace {
+
+// A control that widens to the right (or grows down) up to `limit`, a control beside (or below)
+// it in the same container, or to its container's own edge when `limit` is empty; `gap` twips
+// stay free before it.
+struct Growth {
+    std::string_view control;
+    bool down;
+    std::string_view limit;
+    double gap;
+};
+
+// 45 twips keep two pixels free between a frame's child and the frame's line at 96 dpi; the
+// labels keep about a blank's width before the text of the control beside them.
+constexpr Growth kGrowths[] = {
+    // "Medium term action" on one line, where 0.2 of the Classes panel is a few pixels short.
+    {"Lbl_lastvar_2", false, "Lbl_klima_1", 30},
+    // The connector capacity caption on its one line: the value stands 390 twips further right.
+    {"Lbl_bulldog_kap1", false, "Lbl_bulldog_kap2", 100},
+    // "distance" on a line of its own, in the 200 twips before the spacing list, and the two
+    // lines whole, down to the level of the explanation button beside.
+    {"lbl_txt_avstand", false, "Comb_bolt_avstand", 60},
+    {"lbl_txt_avstand", true, "Cmd_Bolt_eff_bolt", 60},
+    // The results column up to the window's edge less the gap between the columns, and in it the
+    // panels, the spacing table panels and their pictures, so that the widest table line, the
+    // note on small angles, stands whole; the capacity panel keeps the panels' right edge, and
+    // its effective-number panel its 45 twips to that edge.
+    {"Fra_results", false, "", 75},
+    {"Fra_bolt_kap", false, "", 45},
+    {"Fra_nef", false, "", 45},
+    {"fra_av_bolter", false, "", 45},
+    {"Fra_av_bulldog", false, "", 45},
+    {"Fra_av_bolter_verdier", false, "", 45},
+    {"Fra_av_bulldog_verdier", false, "", 45},
+    {"Pic_av_bolter_dif", false, "", 45},
+    {"Pic_av_bulldog_dif", false, "", 45},
+};
+
+std::string_view ContainerOf(std::string_view name) {
+    for (const ControlEntry& c : kControls)
+        if (c.name == name) return c.parent;
+    return {};
+}
+
+} // namespace
+
+void GrowIntoFreeRoom(MainLayout& layout, double W, double H) {
+    Placer L(layout);
+    for (const Growth& g : kGrowths) {
+        TwipsRect& r = L.at(g.control);
+        const std::string_view container = ContainerOf(g.control);
+        const TwipsRect room = container.empty() ? TwipsRect{0, 0, W, H} : L.at(container);
+        if (g.down) {
+            const double limit = g.limit.empty() ? room.Height : L.at(g.limit).Top;
+            r.Height = std::max(r.Height, limit - g.gap - r.Top);
+        } else {
+            const double limit = g.limit.empty() ? room.Width : L.at(g.limit).Left;
+            r.Width = std::max(r.Width, limit - g.gap - r.Left);
+        }
+    }
 }
 
 } // namespace varnok

@@ -45,6 +45,11 @@ MainLayout StoredMainLayout();
 // WritefrmInput1's placement of the controls for a window of outer size W x H twips.
 void PlaceMainWindowControls(MainLayout& layout, double W, double H);
 
+// After the placement in a window of outer size W x H twips: the few controls whose caption or
+// table the placement leaves too small in our fonts grow to the right or down into the room that
+// is free beside them, up to the next control or their container's edge. Nothing moves.
+void GrowIntoFreeRoom(MainLayout& layout, double W, double H);
+
 // The outer size the start-up gives the window, in twips: 1024 x 0.965 x 768 pixels at 96 dpi,
 // scaled by the logical resolution.
 double StartWindowWidthTwips(int dpiX);

@@ -510,6 +510,7 @@ void frmMain::WritefrmInput1() {
     const double W = TwipsFromPixels(width(), dpiX);
     const double H = TwipsFromPixels(height(), dpiY);
     PlaceMainWindowControls(layout_, W, H);
+    GrowIntoFreeRoom(layout_, W, H);
     ApplyLayout();
 }
 

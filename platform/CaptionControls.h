@@ -1,13 +1,17 @@
 #pragma once
 // Option buttons, check boxes and labels whose caption breaks at word boundaries within the
 // control's width, as the window layouts expect: a caption too wide for one line goes on over
-// as many lines as it needs, and only the control's own bounds clip it. (Qt's own radio buttons
-// and check boxes keep their caption on one line and cut it off at their edge.)
+// as many lines as it needs. (Qt's own radio buttons and check boxes keep their caption on one
+// line and cut it off at their edge.)
+//
+// A control shows only the lines that fit whole in it, and no line wider than it: where the
+// caption does not fit, the last line shown is shortened to end in "…", so that the reader sees
+// that more was meant, and no letter is ever cut by an edge. A single word wider than the
+// caption area is shortened the same way.
 //
 // An option button or a check box shows its mark at the left, centred in the control's height,
 // with the caption's lines beside it, left-aligned and centred as one block in the height; the
-// whole control takes the click. A label writes its lines from its top-left corner. A single
-// word wider than the caption area is not broken: it runs on to the control's edge.
+// whole control takes the click. A label writes its lines from its top-left corner.
 
 #include <QCheckBox>
 #include <QLabel>
@@ -15,6 +19,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QStyle>
 
 class QFontMetrics;
@@ -22,8 +27,13 @@ class QFontMetrics;
 namespace varnok {
 
 // The size a caption takes when it is wrapped at word boundaries within `width` pixels: wider
-// than `width` when one word alone is.
+// than `width` when one word alone is. A line is as high as the font (ascent and descent).
 QSize WrappedTextSize(const QFontMetrics& metrics, int width, const QString& text, bool mnemonic);
+
+// The lines a control of caption area `area` shows of a caption: those of the wrapped caption
+// that fit whole, the last one shortened with "…" where the caption goes on beyond it or is wider
+// than the area. With `mnemonic` an "&" marks an access key and "&&" stands for one "&".
+QStringList FittedCaptionLines(const QFontMetrics& metrics, QSize area, const QString& text, bool mnemonic);
 
 // What every control of the set tells about its caption.
 class WrappedCaption {
@@ -33,6 +43,8 @@ public:
     virtual QRect CaptionArea() const = 0;
     // The size of the caption as the control wraps it within the area's width.
     virtual QSize WrappedCaptionSize() const = 0;
+    // The lines the control shows, as FittedCaptionLines gives them.
+    virtual QStringList ShownCaptionLines() const = 0;
     // True when the wrapped caption lies whole inside the area.
     bool CaptionFits() const;
 };
@@ -44,6 +56,7 @@ public:
     explicit CaptionButton(const QString& caption, QWidget* parent = nullptr) : Button(caption, parent) {}
     QRect CaptionArea() const override;
     QSize WrappedCaptionSize() const override;
+    QStringList ShownCaptionLines() const override;
     QSize sizeHint() const override;
 
 protected:
@@ -64,6 +77,10 @@ public:
     explicit Label(const QString& caption, QWidget* parent = nullptr);
     QRect CaptionArea() const override;
     QSize WrappedCaptionSize() const override;
+    QStringList ShownCaptionLines() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 } // namespace varnok

@@ -190,6 +190,36 @@ TEST(MainLayout, ProportionsAtTheReferenceSize) {
     EXPECT_NEAR(L.at("Pic_av_bolter_dif").Width, 0.96 * L.at("Fra_av_bolter_verdier").Width, 1e-9);
 }
 
+// After the placement a few controls grow into the room beside them: they keep their places,
+// stay inside their containers and run into no control that they were clear of.
+TEST(MainLayout, GrowingIntoTheFreeRoomMovesNothingAndCoversNothing) {
+    const double W = StartWindowWidthTwips(96), H = StartWindowHeightTwips(96);
+    MainLayout placed = StoredMainLayout();
+    PlaceMainWindowControls(placed, W, H);
+    MainLayout grown = placed;
+    GrowIntoFreeRoom(grown, W, H);
+    const auto clear = [](const TwipsRect& a, const TwipsRect& b) {
+        return a.Right() <= b.Left || b.Right() <= a.Left || a.Bottom() <= b.Top || b.Bottom() <= a.Top;
+    };
+    for (const ControlEntry& c : MainWindowControls()) {
+        const TwipsRect& was = placed.at(std::string(c.name));
+        const TwipsRect& is = grown.at(std::string(c.name));
+        EXPECT_EQ(is.Left, was.Left) << c.name;
+        EXPECT_EQ(is.Top, was.Top) << c.name;
+        EXPECT_GE(is.Width, was.Width) << c.name;
+        EXPECT_GE(is.Height, was.Height) << c.name;
+        if (is.Width == was.Width && is.Height == was.Height) continue;
+        const TwipsRect room = c.parent.empty() ? TwipsRect{0, 0, W, H} : grown.at(std::string(c.parent));
+        EXPECT_LE(is.Right(), room.Width) << c.name;
+        EXPECT_LE(is.Bottom(), room.Height) << c.name;
+        for (const ControlEntry& other : MainWindowControls()) {
+            if (other.parent != c.parent || other.name == c.name) continue;
+            if (!clear(was, placed.at(std::string(other.name)))) continue;
+            EXPECT_TRUE(clear(is, grown.at(std::string(other.name)))) << c.name << " covers " << other.name;
+        }
+    }
+}
+
 TEST_F(MainWindowTest, WindowAndControlsScaleWithTheDpi) {
     struct Case {
         int dpi;
