@@ -33,7 +33,7 @@ void DrawBoltProperties(DrawingSurface& s, const GlobalParameter& g, const Sheet
     for (const BoltPropertyRow& row : kBoltProperties) {
         const float y = lines.Y() + row.dy;
         const std::string value = FormatMask(g.*row.value, "0.00", sep);
-        PrintAt(s, 35, y, g.LanguageCode == "Eng" ? row.english : row.other);
+        PrintAt(s, 35, y, EnglishElseNorwegian(g.LanguageCode) == Language::English ? row.english : row.other);
         PrintAt(s, 75 - s.TextWidth(value), y, value);
         PrintAt(s, 77, y, row.unit);
     }
@@ -112,7 +112,7 @@ void DrawDetailedSheet(DrawingSurface& s, EquationBoxes& boxes, const GlobalPara
     DrawBoltProperties(s, g, lines, sep);
 
     lines.SheetLine += 1.5f;
-    const bool norwegian = g.LanguageCode == "Nor";
+    const bool norwegian = NorwegianElseEnglish(g.LanguageCode) == Language::Norwegian;
     const DrawnText capacityHeading[] = {
         {2, lines.Y(), TextStyle::Plain,
          InLanguage(g, {"Karakteristisk kapasitet av et enkelt snitt pr. bolt:",

@@ -4,6 +4,7 @@
 #include "FigureSelection.h"
 #include "Fonts.h"
 #include "GlobalParameter.h"
+#include "NorwegianEnglish.h"
 #include "Picture.h"
 #include "PictureBox.h"
 #include "PixelRect.h"
@@ -180,14 +181,10 @@ ExplanationActivation ActivateExplanation(const ExplanationWindowRow& window, st
     // Every activation draws from an empty surface in the loaded font and colour, so a second one
     // shows exactly what the first showed.
     ClearTextSurface(surface);
-    // The codes are compared exactly: "eng" or "NOR" is another code.
     std::string_view caption, procedure = window.textOtherCode;
-    if (languageCode == "Eng") {
-        caption = window.captionEng;
-        procedure = window.textEng;
-    } else if (languageCode == "Nor") {
-        caption = window.captionNor;
-        procedure = window.textNor;
+    if (const std::optional<Language> language = EnglishOrNorwegianOnly(languageCode)) {
+        caption = InLanguage(*language, {window.captionNor, window.captionEng});
+        procedure = InLanguage(*language, {window.textNor, window.textEng});
     }
     if (!procedure.empty())
         DrawTexts(surface, FindExplanationText(procedure).rows, kGreekFontName, giveFigure);

@@ -2,10 +2,12 @@
 
 #include "FigureResource.h"
 #include "FigureSelection.h"
+#include "NorwegianEnglish.h"
 #include "Picture.h"
 #include "PictureBox.h"
 #include "PixelRect.h"
 #include "ScreenMetrics.h"
+#include "Text.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -115,10 +117,10 @@ void frmDetailed::Form_Load(const QWidget& mainWindow) {
 }
 
 void frmDetailed::Form_Activate() {
-    if (g_.LanguageCode == "Nor")
-        setWindowTitle("Detaljerte beregninger");
-    else if (g_.LanguageCode == "Eng")
-        setWindowTitle("Detailed calculations");
+    if (const std::string_view title =
+            InKnownLanguage(g_.LanguageCode, {"Detaljerte beregninger", "Detailed calculations"});
+        !title.empty())
+        setWindowTitle(FromUtf8(title));
     if (FirstDrawing()) DrawDetailedSheetAnew(*surface_, *this, g_, decimalSeparator_);
 }
 

@@ -5,12 +5,13 @@
 #include "ExplanationWindows.h"
 #include "Files.h"
 #include "Format.h"
+#include "frmMain.h"
 #include "GlobalParameter.h"
 #include "InputBoxes.h"
+#include "NorwegianEnglish.h"
 #include "Platform.h"
 #include "ScreenMetrics.h"
 #include "Text.h"
-#include "frmMain.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -276,7 +277,7 @@ frmSetup::frmSetup(GlobalParameter& g, Platform& platform, frmMain& main)
 frmSetup::~frmSetup() = default;
 
 void frmSetup::WritefrmLanguage() {
-    const bool english = g_.LanguageCode == "Eng";
+    const bool english = EnglishElseNorwegian(g_.LanguageCode) == Language::English;
     setWindowTitle("Setup");
     frames_[1]->setTitle(english ? "Language" : "Språk");
     cmdSave_->setText(english ? "Save to file" : "Lagre på fil");
@@ -313,7 +314,7 @@ void frmSetup::Cmd_ok_Click() {
 void frmSetup::Cmd_save_Click() {
     CopyWorkingToSetupRecord(g_);
     if (!WriteSetupFile(g_, g_.AppPath, main_.decimalSeparator())) {
-        const bool english = g_.LanguageCode == "Eng";
+        const bool english = EnglishElseNorwegian(g_.LanguageCode) == Language::English;
         platform_.messageBoxes.ShowMessage(english ? " The setup file could not be saved "
                                                    : " Oppsettfilen kunne ikke lagres ",
                                            std::nullopt, true);

@@ -1,6 +1,7 @@
 #include "frmAbout.h"
 
 #include "GlobalParameter.h"
+#include "NorwegianEnglish.h"
 #include "Platform.h"
 #include "QtColour.h"
 #include "Text.h"
@@ -62,7 +63,7 @@ frmAbout::frmAbout(const GlobalParameter& g, Platform& platform, QWidget* parent
     const QString product = "Varnok";
     // The caption follows the language; another code keeps the English one.
     QString caption = "About " + product;
-    if (g.LanguageCode == "Nor") caption = "Om " + product;
+    if (NorwegianElseEnglish(g.LanguageCode) == Language::Norwegian) caption = "Om " + product;
     setWindowTitle(caption);
 
     icon_ = new QLabel(this);

@@ -2,22 +2,23 @@
 
 #include "CaptionControls.h"
 #include "Captions.h"
-#include "InputBoxes.h"
-#include "Files.h"
-#include "Format.h"
-#include "Platform.h"
-#include "PictureBox.h"
-#include "PrintMain.h"
-#include "QtColour.h"
-#include "StartValues.h"
-#include "Text.h"
-#include "ProjectCommands.h"
 #include "FigureResource.h"
 #include "FigureSelection.h"
+#include "Files.h"
+#include "Format.h"
+#include "frmAbout.h"
+#include "InputBoxes.h"
+#include "NorwegianEnglish.h"
 #include "Picture.h"
+#include "PictureBox.h"
+#include "Platform.h"
+#include "PrintMain.h"
+#include "ProjectCommands.h"
+#include "QtColour.h"
 #include "SmallWindows.h"
 #include "SpacingTables.h"
-#include "frmAbout.h"
+#include "StartValues.h"
+#include "Text.h"
 
 #include <QAction>
 #include <QApplication>
@@ -259,7 +260,7 @@ void frmMain::Load() {
     show();
     for (const char* box : {"Pic_forbindelse", "Pic_av_bolter_dif", "Pic_av_bulldog_dif"})
         SetScale(*pictureBox(box), 0, 100, 100, 0);
-    if (g_.LanguageCode == "Eng")
+    if (EnglishElseNorwegian(g_.LanguageCode) == Language::English)
         SetCaptionsEng();
     else
         SetCaptionsNor();
@@ -373,9 +374,10 @@ void frmMain::AfterOpen(ProjectReadResult result) {
 }
 
 void frmMain::ShowProjectSaveFailure() {
-    platform_.messageBoxes.ShowMessage(g_.LanguageCode == "Eng" ? " The project file could not be saved "
-                                                                : " Prosjektfilen kunne ikke lagres ",
-                                       std::nullopt, true);
+    platform_.messageBoxes.ShowMessage(
+        std::string(InLanguage(EnglishElseNorwegian(g_.LanguageCode),
+                               {" Prosjektfilen kunne ikke lagres ", " The project file could not be saved "})),
+        std::nullopt, true);
 }
 
 bool frmMain::CommitTypedValue() { return inputs_->CommitEditing(focusWidget()); }
@@ -455,7 +457,8 @@ void frmMain::mnuprint_Click() {
         // reaches the printer, and the window stays as it was.
         printer->Abort();
         platform_.messageBoxes.ShowMessage(
-            g_.LanguageCode == "Eng" ? " Printing failed " : " Utskriften mislyktes ", "", true);
+            std::string(InLanguage(EnglishElseNorwegian(g_.LanguageCode), {" Utskriften mislyktes ", " Printing failed "})),
+            "", true);
     }
 }
 
@@ -463,7 +466,7 @@ void frmMain::WritefrmCboBulldog() {
     QComboBox* c = list("Comb_bulldog");
     const QSignalBlocker block(c);
     c->clear();
-    const QString prefix = g_.LanguageCode == "Eng" ? "Double-sided " : "Tosidig ";
+    const QString prefix = FromUtf8(InLanguage(EnglishElseNorwegian(g_.LanguageCode), {"Tosidig ", "Double-sided "}));
     for (const char* size : kConnectorSizes) c->addItem(prefix + size);
     c->setCurrentIndex(g_.ConnectorIndex);
 }
@@ -542,7 +545,7 @@ void frmMain::SetCaptionsNor() {
 }
 
 void frmMain::ApplyLanguage() {
-    if (g_.LanguageCode == "Eng")
+    if (EnglishElseNorwegian(g_.LanguageCode) == Language::English)
         SetCaptionsEng();
     else
         SetCaptionsNor();

@@ -7,15 +7,16 @@
 #include "EffectiveSplitting.h"
 #include "ExplanationWindows.h"
 #include "Format.h"
+#include "frmDetailed.h"
 #include "InputBoxes.h"
 #include "InputChecks.h"
 #include "Lookups.h"
+#include "NorwegianEnglish.h"
 #include "Platform.h"
 #include "Presentation.h"
 #include "QtColour.h"
 #include "SmallWindows.h"
 #include "Text.h"
-#include "frmDetailed.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -204,7 +205,7 @@ void frmMain::Cmd_type_Click(int index) {
 }
 
 void frmMain::SetMemberCaptions() {
-    varnok::SetMemberCaptions(g_.ConnectionType, g_.LanguageCode == "Eng",
+    varnok::SetMemberCaptions(g_.ConnectionType, EnglishElseNorwegian(g_.LanguageCode) == Language::English,
                               std::bind_front(&frmMain::ApplyCaption, this));
 }
 
@@ -307,7 +308,9 @@ Frm_tarvik_fak_klass& frmMain::ClassWindow() {
         // A window made anew shows the current language rather than its stored Norwegian.
         for (const CaptionRow& r : CaptionTable())
             if (r.window == CaptionWindow::ClassChoice)
-                classWindow_->SetCaption(r.control, g_.LanguageCode == "Eng" ? r.english : r.norwegian);
+                classWindow_->SetCaption(r.control, EnglishElseNorwegian(g_.LanguageCode) == Language::English
+                                                        ? r.english
+                                                        : r.norwegian);
     }
     return *classWindow_;
 }

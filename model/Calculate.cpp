@@ -4,6 +4,7 @@
 #include "EffectiveSplitting.h"
 #include "Layouts.h"
 #include "Lookups.h"
+#include "NorwegianEnglish.h"
 #include "ShearCase.h"
 #include "Spacing.h"
 
@@ -116,7 +117,7 @@ RunResult Run(GlobalParameter& g) {
     ClearRunValues(g);
     r.lastStep = kStepProjectTexts; // the window writes the project texts back into their boxes
 
-    if (g.LanguageCode == "Eng")
+    if (EnglishElseNorwegian(g.LanguageCode) == Language::English)
         SetLoadDurationTextEng(g);
     else
         SetLoadDurationTextNor(g);

@@ -2,6 +2,7 @@
 
 #include "Layouts.h"
 #include "Lookups.h"
+#include "NorwegianEnglish.h"
 
 #include <algorithm>
 #include <array>
@@ -317,9 +318,7 @@ std::string_view CheckConnectorBoltFit(GlobalParameter& g) {
         g.BoltSizeIndex >= 0 && g.BoltSizeIndex <= 7 && !connector.takesBolt[g.BoltSizeIndex % 4];
     g.ConnectorBoltMismatch = ToFlag(refused);
     if (!refused) return "";
-    if (g.LanguageCode == "Eng") return kMisfitEng;
-    if (g.LanguageCode == "Nor") return kMisfitNor;
-    return "";
+    return InKnownLanguage(g.LanguageCode, {kMisfitNor, kMisfitEng});
 }
 
 std::int32_t ConnectorListColour(const GlobalParameter& g) {

@@ -1,5 +1,6 @@
 #include "Files.h"
 
+#include "NorwegianEnglish.h"
 #include "Text1252.h"
 
 #include <algorithm>
@@ -238,7 +239,7 @@ bool ReadSetupFile(GlobalParameter& g, const std::filesystem::path& programFolde
         const std::vector<std::string> f = SplitFields(lines[1]);
         r.SetupLines[1] = f[0];
         if (f.size() > 1) r.Language = f[1];
-        if (!(r.Language == "Eng") && !(r.Language == "Nor")) r.Language = "Nor";
+        if (!EnglishOrNorwegianOnly(r.Language)) r.Language = "Nor";
     }
     if (lines.size() > 2) r.SetupLines[2] = lines[2];
     if (lines.size() > 3) r.SetupLines[3] = lines[3];

@@ -1,6 +1,7 @@
 #include "InputChecks.h"
 
 #include "Files.h"
+#include "NorwegianEnglish.h"
 
 #include <cmath>
 #include <string>
@@ -37,9 +38,7 @@ constexpr float kLargestAngle = 90;
 
 std::string_view InLanguage(std::string_view languageCode, std::string_view english,
                             std::string_view norwegian) {
-    if (languageCode == "Eng") return english;
-    if (languageCode == "Nor") return norwegian;
-    return {};
+    return InKnownLanguage(languageCode, {norwegian, english});
 }
 
 InputVerdict Refused(std::string_view message) {

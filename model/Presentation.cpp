@@ -5,6 +5,7 @@
 #include "Format.h"
 #include "Layouts.h"
 #include "Lookups.h"
+#include "NorwegianEnglish.h"
 
 #include <cmath>
 
@@ -118,7 +119,7 @@ MainWindowPresentation PresentMainWindow(const GlobalParameter& g, const RunResu
     p.Cmd_detail_enabled = run.complete();
     p.mnuprint_enabled = run.complete();
     p.message = std::string(run.message);
-    if (run.outcome == RunOutcome::NotValid) p.notValidReason = std::string(NotValidText(run.cause, g.LanguageCode == "Eng"));
+    if (run.outcome == RunOutcome::NotValid) p.notValidReason = std::string(NotValidText(run.cause, EnglishElseNorwegian(g.LanguageCode) == Language::English));
     return p;
 }
 

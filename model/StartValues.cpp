@@ -1,13 +1,16 @@
 #include "StartValues.h"
 
+#include "NorwegianEnglish.h"
+
 namespace varnok {
 
 void SetStartValues(GlobalParameter& g) {
-    if (g.LanguageCode == "Eng") {
+    const std::optional<Language> language = EnglishOrNorwegianOnly(g.LanguageCode);
+    if (language == Language::English) {
         g.ProjectFileName = "New File";
         g.ProjectText = "Project 1";
         g.IdentificationText = "Bolt Connections -1";
-    } else if (g.LanguageCode == "Nor") {
+    } else if (language == Language::Norwegian) {
         g.ProjectFileName = "Ny Fil";
         g.ProjectText = "Prosjekt 1";
         g.IdentificationText = "Bolteforbindelse - 1";

@@ -1,6 +1,7 @@
 #include "Headings.h"
 
 #include "Format.h"
+#include "NorwegianEnglish.h"
 #include "ReportText.h"
 
 #include <array>
@@ -45,9 +46,10 @@ void PrintHeading(DrawingSurface& printer, const GlobalParameter& g, HeadingInde
     printer.SetFontSize(static_cast<float>(size));
     printer.SetFontBold(true);
     printer.SetFontItalic(true);
-    if (g.LanguageCode == "Eng") {
+    const std::optional<Language> language = EnglishOrNorwegianOnly(g.LanguageCode);
+    if (language == Language::English) {
         PrintAt(printer, x, y, h.english);
-    } else if (g.LanguageCode == "Nor") {
+    } else if (language == Language::Norwegian) {
         std::string text(h.norwegian);
         if (h.diameter != Diameter::None)
             text += FormatMask(h.diameter == Diameter::Bolt ? g.d : g.ConnectorDiameter, "00") + "   mm";

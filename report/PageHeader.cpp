@@ -1,5 +1,6 @@
 #include "PageHeader.h"
 
+#include "NorwegianEnglish.h"
 #include "ReportText.h"
 
 #include <array>
@@ -54,8 +55,9 @@ struct HeaderText {
 
 void PrintPageHeader(DrawingSurface& printer, const GlobalParameter& g, const Clock& clock, float x0,
                      float y0, int page) {
-    const bool english = g.LanguageCode == "Eng";
-    const bool known = english || g.LanguageCode == "Nor";
+    const std::optional<Language> language = EnglishOrNorwegianOnly(g.LanguageCode);
+    const bool english = language == Language::English;
+    const bool known = language.has_value();
     const Labels& labels = english ? kEnglish : known ? kNorwegian : kNoLabels;
     const auto about = [known](const std::string& text) { return known ? text : std::string(); };
 

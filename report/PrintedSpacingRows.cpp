@@ -1,6 +1,7 @@
 #include "PrintedSpacingRows.h"
 
 #include "Format.h"
+#include "NorwegianEnglish.h"
 #include "SpacingFields.h"
 
 #include <iterator>
@@ -59,8 +60,8 @@ void PrintSumVsHeight(DrawingSurface& printer, const GlobalParameter& g, SumLine
     // Written as "fits" so that a sum that is not a number prints "  > h".
     const bool fits = value_mm <= g.*FieldsOf(sum).depth_mm;
     PrintAt(printer, x0 + 140, y, fits ? "  < h" : "  > h");
-    if (g.LanguageCode == "Nor") PrintAt(printer, x0 + 147, y - 1, p.norwegian);
-    if (g.LanguageCode == "Eng") PrintAt(printer, x0 + 147, y - 1, p.english);
+    if (const std::string_view word = InKnownLanguage(g.LanguageCode, {p.norwegian, p.english}); !word.empty())
+        PrintAt(printer, x0 + 147, y - 1, word);
 }
 
 } // namespace varnok

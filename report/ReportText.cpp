@@ -1,5 +1,6 @@
 #include "ReportText.h"
 
+#include "NorwegianEnglish.h"
 #include "Text1252.h"
 
 namespace varnok {
@@ -18,9 +19,7 @@ void SetPlainFont(DrawingSurface& surface, std::string_view name, float size) {
 
 std::string_view EnglishOrNorwegian(const GlobalParameter& g, std::string_view english,
                                     std::string_view norwegian) {
-    if (g.LanguageCode == "Eng") return english;
-    if (g.LanguageCode == "Nor") return norwegian;
-    return {};
+    return InKnownLanguage(g.LanguageCode, {norwegian, english});
 }
 
 std::string Characters(std::string_view text, std::size_t first, std::size_t count) {

@@ -1,6 +1,7 @@
 #include "SpacingRows.h"
 
 #include "Format.h"
+#include "NorwegianEnglish.h"
 #include "SpacingFields.h"
 
 #include <string>
@@ -95,9 +96,7 @@ void WriteSumVsHeight(SumLine which, const GlobalParameter& g, DrawingSurface& b
                       DrawingSurface& connectors, std::string_view sumName, float y, float pitch,
                       char decimalSeparator) {
     const SumLineData& data = kSumLines[static_cast<int>(which)];
-    const std::string_view word = g.LanguageCode == "Eng"   ? data.english
-                                  : g.LanguageCode == "Nor" ? data.norwegian
-                                                            : std::string_view{};
+    const std::string_view word = InKnownLanguage(g.LanguageCode, {data.norwegian, data.english});
     const SumLineFields& fields = FieldsOf(which);
     const float depth = g.*fields.depth_mm;
     WriteSumInto(bolts, sumName, g.Spacing.*fields.bolt_mm, depth, word, WordY(data.boltWord, y, pitch), y,

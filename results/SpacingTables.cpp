@@ -1,6 +1,7 @@
 #include "SpacingTables.h"
 
 #include "Layouts.h"
+#include "NorwegianEnglish.h"
 
 #include <array>
 #include <string_view>
@@ -316,7 +317,7 @@ void PrintNote(const GlobalParameter& g, SmallAngleNote note, DrawingSurface& bo
     const NoteText& text = kNotes[static_cast<int>(note)];
     bolts.SetCurrentX(kNoteX);
     bolts.SetCurrentY(kNoteY);
-    bolts.Print(g.LanguageCode == "Eng" ? text.english : text.norwegian);
+    bolts.Print(EnglishElseNorwegian(g.LanguageCode) == Language::English ? text.english : text.norwegian);
 }
 
 } // namespace

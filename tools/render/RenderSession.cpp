@@ -1,5 +1,6 @@
 #include "RenderSession.h"
 
+#include "NorwegianEnglish.h"
 #include "ProjectFile.h"
 
 #include <QFile>
@@ -22,7 +23,7 @@ RenderSession::RenderSession(const std::optional<std::string>& language) {
         QFile::copy(data + "/" + name, folder_.filePath(name));
     QFile shipped(data + "/Varnoksetup.csv");
     QByteArray setup = shipped.open(QIODevice::ReadOnly) ? shipped.readAll() : QByteArray();
-    if (language && (*language == "Eng" || *language == "Nor")) setup = SetupFileIn(setup, *language);
+    if (language && EnglishOrNorwegianOnly(*language)) setup = SetupFileIn(setup, *language);
     QFile written(folder_.filePath("Varnoksetup.csv"));
     if (written.open(QIODevice::WriteOnly)) written.write(setup);
     written.close();
