@@ -15,7 +15,7 @@
 #include "PrintMain.h"
 #include "ProjectCommands.h"
 #include "QtColour.h"
-#include "SmallWindows.h"
+#include "ClassAndSetupWindows.h"
 #include "SpacingTables.h"
 #include "StartValues.h"
 #include "Text.h"

@@ -4,6 +4,7 @@
 // and applies the presentation that the model derives from the state.
 
 #include "Calculate.h"
+#include "ClassAndSetupWindows.h"
 #include "GlobalParameter.h"
 #include "MainLayout.h"
 #include "Presentation.h"
@@ -33,14 +34,12 @@ struct Platform;
 class PictureBox;
 class InputBoxes;
 struct FigureKey;
-class Frm_tarvik_fak_klass;
-enum class ExplanationForm : int;
 enum class CaptionWindow;
 
 // A result label's text, weight and colour.
 void ShowResultLabel(QLabel* label, const ResultLabel& result);
 
-class frmMain : public QMainWindow {
+class frmMain : public QMainWindow, public ClassAndSetupHost {
     Q_OBJECT
 public:
     // programFolder is the folder of the program file, where its tables and setup file lie.
@@ -63,10 +62,10 @@ public:
     void SetCaptionsNor();
     // The captions in the state's language (SetCaptionsEng for "Eng", else SetCaptionsNor), then
     // the connector list written again in it: after an opened file or a change of language.
-    void ApplyLanguage();
+    void ApplyLanguage() override;
 
     // One recalculation and the presentation of its outcome.
-    RunResult Recalculate();
+    RunResult Recalculate() override;
 
     // Controls by the names the program gives them ("Txt_b1", "Cmd_type(2)", "mnuprint").
     QWidget* control(std::string_view name) const;
@@ -85,9 +84,11 @@ public:
     // The text shown when the last run was not valid (empty otherwise).
     QString notValidText() const;
     const RunResult& lastRun() const { return lastRun_; }
-    char decimalSeparator() const { return decimalSeparator_; }
-    int dpiX() const;
-    int dpiY() const;
+    char decimalSeparator() const override { return decimalSeparator_; }
+    int dpiX() const override;
+    int dpiY() const override;
+    QWidget& HostWindow() override { return *this; }
+    void ChooseConnector(int index) override;
 
     // The click handling of the choice controls. Code that sets a control and wants the effect
     // of a user's click calls these; the guarded ones do nothing while SuppressRecalc is True.
@@ -120,7 +121,7 @@ public:
     bool HasClassWindow() const { return classWindow_ != nullptr; }
     void ShowClasses();
     // An explanation window, modal; opener is the window whose button opens it.
-    void ShowExplanation(ExplanationForm form, QWidget* opener);
+    void ShowExplanation(ExplanationForm form, QWidget* opener) override;
     // The material-factor explanation. No control or menu offers it.
     void ShowMaterialFactorForm();
     void ShowSetup();

@@ -15,7 +15,7 @@
 #include "Platform.h"
 #include "Presentation.h"
 #include "QtColour.h"
-#include "SmallWindows.h"
+#include "ClassAndSetupWindows.h"
 #include "Text.h"
 
 #include <QAction>
@@ -225,6 +225,11 @@ void frmMain::Comb_bulldog_Click() { StoreListChoice("Comb_bulldog", &GlobalPara
 void frmMain::cboProf1_Click() { StoreListChoice("cboProf1", &GlobalParameter::Profile1Index, false); }
 void frmMain::cboProf2_Click() { StoreListChoice("cboProf2", &GlobalParameter::Profile2Index, false); }
 void frmMain::cboMat_Click() { StoreListChoice("cboMat", &GlobalParameter::MaterialIndex, false); }
+
+void frmMain::ChooseConnector(int index) {
+    list("Comb_bulldog")->setCurrentIndex(index);
+    Comb_bulldog_Click();
+}
 
 void frmMain::Opt_bolt_bulldog_Click(int index) {
     if (g_.SuppressRecalc == kTrue) return;

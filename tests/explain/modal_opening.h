@@ -2,7 +2,7 @@
 // Opening the detailed window or an explanation window modal, as the program does, and looking at
 // it while it is up.
 
-#include "SmallWindows.h"
+#include "ClassAndSetupWindows.h"
 #include "TextSurfaceWindow.h"
 
 #include <functional>

@@ -6,7 +6,7 @@
 #include "Picture.h"
 #include "PictureBox.h"
 #include "ScreenMetrics.h"
-#include "SmallWindows.h"
+#include "ClassAndSetupWindows.h"
 #include "WindowFixture.h"
 #include "modal_opening.h"
 

@@ -12,7 +12,7 @@
 #include "PictureBox.h"
 #include "RecordingSurface.h"
 #include "RecordingTee.h"
-#include "SmallWindows.h"
+#include "ClassAndSetupWindows.h"
 #include "SpacingTables.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "WindowFixture.h"
 
-#include "SmallWindows.h"
+#include "ClassAndSetupWindows.h"
 
 #include <QApplication>
 #include <QCheckBox>

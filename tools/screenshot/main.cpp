@@ -6,7 +6,7 @@
 // their 8-point text as large as such a screen does.
 #include "FakePlatform.h"
 #include "GlobalParameter.h"
-#include "SmallWindows.h"
+#include "ClassAndSetupWindows.h"
 #include "frmAbout.h"
 #include "frmMain.h"
 

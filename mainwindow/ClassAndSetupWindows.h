@@ -1,6 +1,8 @@
 #pragma once
-// The class-choice window, the setup window and the explanation windows that the main window
-// opens modally.
+// The class-choice window and the setup window, which the main window opens modally. They reach
+// the main window only through ClassAndSetupHost, so that this header knows nothing of it.
+
+#include "Calculate.h"
 
 #include <QDialog>
 
@@ -18,14 +20,34 @@ namespace varnok {
 struct GlobalParameter;
 struct Platform;
 class InputBoxes;
-class frmMain;
+enum class ExplanationForm : int;
+
+// What the two windows need of the main window they open over.
+class ClassAndSetupHost {
+public:
+    // The window they open over, as their parent and the measure of their size.
+    virtual QWidget& HostWindow() = 0;
+    virtual int dpiX() const = 0;
+    virtual int dpiY() const = 0;
+    virtual char decimalSeparator() const = 0;
+    // One recalculation, with its outcome shown in the main window.
+    virtual RunResult Recalculate() = 0;
+    virtual void ShowExplanation(ExplanationForm form, QWidget* opener) = 0;
+    // The main window's captions and connector list in the state's language.
+    virtual void ApplyLanguage() = 0;
+    // The connector of the list's entry `index`, as if the user had picked it.
+    virtual void ChooseConnector(int index) = 0;
+
+protected:
+    ~ClassAndSetupHost() = default;
+};
 
 // Frm_tarvik_fak_klass: the load-duration class and the service class; each choice takes effect
 // at once with a recalculation.
 class Frm_tarvik_fak_klass : public QDialog {
     Q_OBJECT
 public:
-    Frm_tarvik_fak_klass(GlobalParameter& g, frmMain& main);
+    Frm_tarvik_fak_klass(GlobalParameter& g, ClassAndSetupHost& main);
 
     QRadioButton* Opt_Lastvarighet(int i) const { return lastvar_[i]; }
     QRadioButton* Opt_klimaklasse(int i) const { return klima_[i]; }
@@ -47,7 +69,7 @@ protected:
 
 private:
     GlobalParameter& g_;
-    frmMain& main_;
+    ClassAndSetupHost& main_;
     QGroupBox* fraLastvar_ = nullptr;
     QGroupBox* fraKlima_ = nullptr;
     std::array<QRadioButton*, 5> lastvar_{};
@@ -61,7 +83,7 @@ private:
 class frmSetup : public QDialog {
     Q_OBJECT
 public:
-    frmSetup(GlobalParameter& g, Platform& platform, frmMain& main);
+    frmSetup(GlobalParameter& g, Platform& platform, ClassAndSetupHost& main);
     ~frmSetup() override;
 
     void WritefrmLanguage();
@@ -83,7 +105,7 @@ private:
 
     GlobalParameter& g_;
     Platform& platform_;
-    frmMain& main_;
+    ClassAndSetupHost& main_;
     InputBoxes* inputs_ = nullptr;
     std::array<QLineEdit*, 4> boxes_{};
     std::array<QWidget*, 4> labels_{};

@@ -1,11 +1,10 @@
-#include "SmallWindows.h"
+#include "ClassAndSetupWindows.h"
 
 #include "CaptionControls.h"
 #include "Captions.h"
 #include "ExplanationWindows.h"
 #include "Files.h"
 #include "Format.h"
-#include "frmMain.h"
 #include "GlobalParameter.h"
 #include "InputBoxes.h"
 #include "NorwegianEnglish.h"
@@ -87,8 +86,8 @@ QIcon BritishFlag() {
 
 // ---- Class-choice window ----
 
-Frm_tarvik_fak_klass::Frm_tarvik_fak_klass(GlobalParameter& g, frmMain& main)
-    : QDialog(&main), g_(g), main_(main) {
+Frm_tarvik_fak_klass::Frm_tarvik_fak_klass(GlobalParameter& g, ClassAndSetupHost& main)
+    : QDialog(&main.HostWindow()), g_(g), main_(main) {
     setModal(true);
     setWindowTitle("Klasser");
     fraLastvar_ = new QGroupBox("Lastvarighetsklasse", this);
@@ -118,7 +117,7 @@ Frm_tarvik_fak_klass::Frm_tarvik_fak_klass(GlobalParameter& g, frmMain& main)
             [this] { main_.ShowExplanation(ExplanationForm::ServiceClass, this); });
 
     // Load: sized and placed from the main window as it stands now.
-    const QRect m = main.frameGeometry();
+    const QRect m = main.HostWindow().frameGeometry();
     resize(static_cast<int>(0.3 * m.width()), static_cast<int>(0.32 * m.height()));
     move(m.left() + m.width() / 2 - width() / 2, m.top() + static_cast<int>(0.01 * m.height()));
 }
@@ -130,7 +129,7 @@ void Frm_tarvik_fak_klass::showEvent(QShowEvent* event) {
 
 void Frm_tarvik_fak_klass::Activate() {
     const int dpiX = main_.dpiX(), dpiY = main_.dpiY();
-    resize(static_cast<int>(0.34 * main_.frameGeometry().width()), height());
+    resize(static_cast<int>(0.34 * main_.HostWindow().frameGeometry().width()), height());
     const int W = width(), H = height();
     fraLastvar_->setGeometry(static_cast<int>(0.02 * W), static_cast<int>(0.02 * H), static_cast<int>(0.48 * W),
                              static_cast<int>(0.85 * H));
@@ -210,8 +209,8 @@ constexpr FactorBox kFactors[] = {
 
 } // namespace
 
-frmSetup::frmSetup(GlobalParameter& g, Platform& platform, frmMain& main)
-    : QDialog(&main), g_(g), platform_(platform), main_(main) {
+frmSetup::frmSetup(GlobalParameter& g, Platform& platform, ClassAndSetupHost& main)
+    : QDialog(&main.HostWindow()), g_(g), platform_(platform), main_(main) {
     setModal(true);
     setWindowTitle("Setup");
     setFixedSize(400, 250);
@@ -298,8 +297,7 @@ void frmSetup::SwitchLanguage(bool english) {
     WritefrmLanguage();
     main_.ApplyLanguage();
     // As a choice of the list would: every language switch starts from the 62 mm connector.
-    main_.list("Comb_bulldog")->setCurrentIndex(1);
-    main_.Comb_bulldog_Click();
+    main_.ChooseConnector(1);
 }
 
 void frmSetup::Cmd_eng_Click() { SwitchLanguage(true); }
