@@ -1,8 +1,10 @@
 // The figure set as compiled into the program: every figure exists under its store and picture
-// name, renders in Qt Svg within the SVG Tiny profile, and shows what its layout or connection
-// code requires.
+// name, renders in Qt Svg within the SVG Tiny profile, has all its texts drawn as text by the
+// program's pictures, and shows what its layout or connection code requires.
 
 #include "SvgDocument.h"
+
+#include "Picture.h"
 
 #include <QImage>
 #include <QPainter>
@@ -176,6 +178,12 @@ TEST(FigureSet, EveryFigureRendersInQtSvgWithinTheTinyProfileAtItsSize) {
             for (int x = 0; x < w; ++x)
                 inked += image.pixel(x, y) != qRgb(255, 255, 255);
         EXPECT_GT(inked, w * h / 50);
+
+        // Every text is one the picture draws as text itself (on a PDF, text in its face),
+        // none left to Qt Svg, which would make it an outline.
+        const auto texts = std::count_if(doc.elements.begin(), doc.elements.end(),
+                                         [](const SvgElement& e) { return e.name == QLatin1String("text"); });
+        EXPECT_EQ(Picture::Load(path).OwnTextCount(), texts);
     }
 }
 

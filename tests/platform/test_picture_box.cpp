@@ -4,6 +4,10 @@
 
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -296,6 +300,116 @@ TEST(PictureBoxPicture, EmptyOrBrokenPicturesPaintNothing) {
     EXPECT_EQ(box->DrawnCount(), 0);
     EXPECT_TRUE(White(Grab(*box), 50, 50));
     EXPECT_TRUE(Picture::Load(":/test/no-such-figure.svg").IsEmpty());
+}
+
+// Texts as the figure generator writes them: each a <text> of the root, at fractional sizes,
+// italic and not, anchored at the start, the middle and the end of the baseline, among lines
+// that are drawn before and after them.
+const QByteArray kFigureTexts = R"(<?xml version="1.0" encoding="UTF-8"?>
+<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" width="200" height="60" viewBox="0 0 200 60">
+  <rect x="0" y="0" width="200" height="60" fill="#FFFFFF"/>
+  <line x1="0" y1="2" x2="200" y2="2" stroke="#000000" stroke-width="1"/>
+  <text x="4" y="24.72" font-family="Times New Roman" font-size="14.75" font-style="italic" fill="#000000">f</text>
+  <text x="100" y="24.72" font-family="Times New Roman" font-size="10.33" text-anchor="middle" fill="#000000">h,1,k</text>
+  <line x1="0" y1="58" x2="200" y2="58" stroke="#000000" stroke-width="1"/>
+  <text x="196" y="50" font-family="Arial" font-size="10" text-anchor="end" fill="#000000">a1 &amp; b2</text>
+</svg>
+)";
+
+// A white image drawn on by draw, with a painter that holds font at the start.
+QImage Drawn(const QSize& size, const QFont& font, const std::function<void(QPainter&)>& draw) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    draw(painter);
+    return image;
+}
+
+// How much ink a part of an image holds: the darkness of its pixels added up.
+double InkAmount(const QImage& image, const QRect& r) {
+    double amount = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            amount += (255 - qGray(image.pixel(x, y))) / 255.0;
+    return amount;
+}
+
+TEST(PictureBoxPicture, TextsStandWhereQtSvgPutsThemAndTakeNothingFromThePaintersFont) {
+    const Picture picture = Picture::FromSvg(kFigureTexts, "texts");
+    ASSERT_FALSE(picture.IsEmpty());
+    EXPECT_EQ(picture.OwnTextCount(), 3);
+    QSvgRenderer svg(kFigureTexts);
+    const QFont plain;
+    QFont bold = plain;
+    bold.setBold(true);
+    // At its own size and stretched to another shape, as the report paints the equations.
+    for (const QRectF target : {QRectF(0, 0, 200, 60), QRectF(10, 5, 320, 75)}) {
+        SCOPED_TRACE(testing::Message() << target.width() << "x" << target.height());
+        const QSize size(340, 90);
+        const QImage own = Drawn(size, bold, [&](QPainter& p) { picture.Render(p, target); });
+        const QImage qt = Drawn(size, plain, [&](QPainter& p) { svg.render(&p, target); });
+        const double sx = target.width() / 200, sy = target.height() / 60;
+        // Each text within a pixel of where Qt Svg draws it, and as wide: the painter's bold
+        // font has not made the picture's texts any heavier.
+        const QRect regions[] = {
+            QRect(QPointF(target.x(), target.y() + 6 * sy).toPoint(), QSize(int(30 * sx), int(24 * sy))),
+            QRect(QPointF(target.x() + 70 * sx, target.y() + 6 * sy).toPoint(),
+                  QSize(int(60 * sx), int(24 * sy))),
+            QRect(QPointF(target.x() + 130 * sx, target.y() + 36 * sy).toPoint(),
+                  QSize(int(70 * sx), int(20 * sy))),
+        };
+        for (const QRect& r : regions) {
+            SCOPED_TRACE(testing::Message() << "region at " << r.x() << "," << r.y());
+            const Ink a = InkBounds(own.copy(r)), b = InkBounds(qt.copy(r));
+            ASSERT_GE(b.left, 0) << "Qt Svg drew nothing in the region";
+            EXPECT_NEAR(a.left, b.left, 1);
+            EXPECT_NEAR(a.right, b.right, 1);
+            EXPECT_NEAR(a.top, b.top, 1);
+            EXPECT_NEAR(a.bottom, b.bottom, 1);
+            const double inkOwn = InkAmount(own, r), inkQt = InkAmount(qt, r);
+            EXPECT_NEAR(inkOwn, inkQt, 0.1 * inkQt);
+        }
+        // The lines before and after the texts are drawn too.
+        EXPECT_TRUE(DarkNearRow(own, int(target.center().x()), int(target.y() + 2 * sy)));
+        EXPECT_TRUE(DarkNearRow(own, int(target.center().x()), int(target.y() + 58 * sy)));
+    }
+}
+
+TEST(PictureBoxPicture, TextsItCannotDrawAsQtSvgWouldAreLeftToQtSvg) {
+    struct Case {
+        const char* what;
+        QByteArray svg;
+    };
+    const Case cases[] = {
+        {"in a group", R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">
+          <g transform="rotate(90 20 10)"><text x="2" y="15" font-family="Arial" font-size="10">ab</text></g></svg>)svg"},
+        {"with a span", R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">
+          <text x="2" y="15" font-family="Arial" font-size="10">a<tspan>b</tspan></text></svg>)svg"},
+        {"with a transform", R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">
+          <text x="2" y="15" font-family="Arial" font-size="10" transform="scale(2)">ab</text></svg>)svg"},
+        {"with a style", R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">
+          <text x="2" y="15" style="font-family: Arial; font-size: 10px">ab</text></svg>)svg"},
+        {"with its size left to the painter",
+         R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">
+          <text x="2" y="15" font-family="Arial">ab</text></svg>)svg"},
+        {"under a root that gives texts a font",
+         R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20" font-weight="bold">
+          <text x="2" y="15" font-family="Arial" font-size="10">ab</text></svg>)svg"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Picture picture = Picture::FromSvg(c.svg, c.what);
+        ASSERT_FALSE(picture.IsEmpty());
+        EXPECT_EQ(picture.OwnTextCount(), 0);
+        QImage image(40, 20, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter p(&image);
+            picture.Render(p, QRectF(0, 0, 40, 20));
+        }
+        EXPECT_GE(InkBounds(image).left, 0) << "drawn all the same";
+    }
 }
 
 TEST(PictureBoxFrame, DegenerateFramesDoNotBreakDrawing) {

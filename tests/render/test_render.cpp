@@ -210,6 +210,40 @@ TEST_F(Renderer, WritesTheReportAsATwoPagePdf) {
         QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+2\\b")));
 }
 
+// What a command-line tool prints, with every run of white space as one blank.
+std::string ToolOutput(const QString& program, const QStringList& arguments) {
+    QProcess tool;
+    tool.start(program, arguments);
+    if (!tool.waitForFinished(60000)) return {};
+    return QString::fromUtf8(tool.readAllStandardOutput()).simplified().toStdString();
+}
+
+TEST_F(Renderer, TheReportsEquationFiguresAreTextInTheFacesTheyName) {
+    // The figures' letters are text on page 1, not outlines of letters, and their italic symbols
+    // are the italic serif of normal weight (the report prints no other text in it), also after
+    // the bold values printed before them.
+    struct Case {
+        const char* project;
+        std::vector<std::string> texts; // as pdftotext reads them, blanks made single
+    };
+    const Case cases[] = {
+        {"single-shear-eng.vrnkp", {"fh,1,k t1 d", "fh,2,k t2 d", "1,05 ·", "My,Rk", "1,15 ·", "Fax,Rk /4"}},
+        {"double-shear-connectors-nor.vrnkp",
+         {"fh,1,k t1 d", "0,5 fh,2,k t2 d", "1,05 ·", "My,Rk", "Fax,Rk /4"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.project);
+        const QString out = Out("report.pdf");
+        const Outcome run = Render({"--project", Fixture(c.project), "--what", "report", "--out", out});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const std::string page1 = ToolOutput("pdftotext", {"-f", "1", "-l", "1", out, "-"});
+        for (const std::string& t : c.texts)
+            EXPECT_NE(page1.find(t), std::string::npos) << t << "\n" << page1;
+        const std::string fonts = ToolOutput("pdffonts", {out});
+        EXPECT_NE(fonts.find("LiberationSerif-Italic "), std::string::npos) << fonts;
+    }
+}
+
 TEST_F(Renderer, RefusesWithOneLineAndNoFile) {
     struct Case {
         const char* what;

@@ -1,10 +1,13 @@
 // The capacity section on paper, with the real faces: heading 4.0 above it and the failure-mode
 // equation pictures where the report paints them after it. No text may run into the next item
-// of its line, and each mode label must end before its picture begins.
+// of its line, and each mode label must end before its picture begins. The pictures' texts are
+// text on the page, in the italic and plain serif that they name, after the bold values.
 //
 // With VARNOK_REPORT_PDF_DIR set, the two pages are kept there as capacity-single.pdf and
 // capacity-double.pdf, to be looked at.
 #include "capacity_section_check.h"
+
+#include "ReportFixtures.h"
 
 #include "FigureResource.h"
 #include "Picture.h"
@@ -83,20 +86,52 @@ struct Fixture {
     const char* name;
     std::unique_ptr<GlobalParameter> g;
     std::span<const EquationPlace> pictures;
+    std::vector<std::string> figureTexts; // as pdftotext reads them off the page
 };
+
+std::vector<Fixture> Fixtures() {
+    std::vector<Fixture> fixtures;
+    fixtures.push_back({"capacity-single.pdf",
+                        WorkedExampleRun("Nor", false),
+                        kSingleShearPictures,
+                        {"fh,1,k t1 d", "fh,2,k t2 d", "1 + 2β", "1,05 ·", "My,Rk", "1,15 ·", "Fax,Rk /4"}});
+    fixtures.push_back({"capacity-double.pdf",
+                        WorkedExampleRun("Eng", true, true),
+                        kDoubleShearPictures,
+                        {"fh,1,k t1 d", "0,5 fh,2,k t2 d", "1,05 ·", "My,Rk", "1,15 ·", "Fax,Rk /4"}});
+    return fixtures;
+}
+
+// The page of f printed to a PDF file at path, by the printer surface that is returned.
+std::unique_ptr<PrinterSurface> PrintedPage(const Fixture& f, const QString& path) {
+    auto paper = std::make_unique<PrinterSurface>(PdfPrinter(path));
+    PrintCapacityPage(*paper, *f.g, f.pictures);
+    paper->EndDoc();
+    return paper;
+}
+
+TEST(CapacitySectionOnPaper, TheEquationPicturesAreTextInTheFacesTheyName) {
+    // After the section's bold values, as the report paints them: their letters are text, not
+    // outlines, and italic of normal weight, which the section itself never prints.
+    QTemporaryDir dir;
+    for (const Fixture& f : Fixtures()) {
+        const QString path = KeptOrTemporary(dir, f.name);
+        const auto paper = PrintedPage(f, path);
+        ASSERT_FALSE(paper->Failed()) << f.name;
+        const std::string text = test::PdfText(path, 1);
+        for (const std::string& t : f.figureTexts)
+            EXPECT_TRUE(test::ContainsLoosely(text, t)) << f.name << ": " << t << "\n" << text;
+        const std::string fonts = test::RunTool("pdffonts", {path});
+        EXPECT_NE(fonts.find("LiberationSerif-Italic"), std::string::npos) << f.name << "\n" << fonts;
+    }
+}
 
 TEST(CapacitySectionOnPaper, NoTextRunsIntoTheNextAndLabelsEndBeforeTheirPictures) {
     QTemporaryDir dir;
-    Fixture fixtures[] = {
-        {"capacity-single.pdf", WorkedExampleRun("Nor", false), kSingleShearPictures},
-        {"capacity-double.pdf", WorkedExampleRun("Eng", true, true), kDoubleShearPictures},
-    };
-    for (Fixture& f : fixtures) {
+    for (const Fixture& f : Fixtures()) {
         const QString path = KeptOrTemporary(dir, f.name);
-        auto printer = PdfPrinter(path);
-        PrinterSurface paper(*printer);
-        PrintCapacityPage(paper, *f.g, f.pictures);
-        paper.EndDoc();
+        const auto printed = PrintedPage(f, path);
+        PrinterSurface& paper = *printed;
         EXPECT_FALSE(paper.Failed()) << f.name;
         EXPECT_EQ(paper.PageCount(), 1) << f.name;
         EXPECT_GT(QFile(path).size(), 1000) << f.name;

@@ -5,6 +5,7 @@
 #include "PrinterSurface.h"
 #include "ReportFixtures.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QPageLayout>
 #include <QPrinter>
@@ -19,7 +20,9 @@ namespace {
 struct Fixture {
     const char* name;
     std::unique_ptr<GlobalParameter> (*make)();
-    std::vector<std::string> page1; // with any run of blanks matching any run of blanks
+    // With any run of blanks matching any run of blanks. Page 1 ends in texts of the equation
+    // figures (the subscripts follow their letters: f with h,1,k is "fh,1,k").
+    std::vector<std::string> page1;
     std::vector<std::string> page2;
 };
 
@@ -45,7 +48,13 @@ const Fixture kFixtures[] = {
       "P=",
       "10.00",
       "Trykk",
-      "4.0 Capacity of bolts (kN)"},
+      "4.0 Capacity of bolts (kN)",
+      "fh,1,k t1 d",
+      "fh,2,k t2 d",
+      "1,05 ·",
+      "My,Rk",
+      "Fax,Rk /4",
+      "1,15 ·"},
      {"Page:", "/ 2", "5.0 Location of bolts", "a1 = 3 x d = 60"}},
     {"Norwegian with connectors D62",
      NorwegianWithConnectors,
@@ -71,7 +80,10 @@ const Fixture kFixtures[] = {
       "P=",
       "10.00",
       "Trykk",
-      "4.0 Kapasitet av bolter (kN )"},
+      "4.0 Kapasitet av bolter (kN )",
+      "fh,1,k t1 d",
+      "My,Rk",
+      "Fax,Rk /4"},
      {"Side:", "/ 2", "5.0 Min. avstand mellom bolter, d = 20 mm", "a1 = 3 x d = 60",
       "6.0 Min. avstand mellom bulldog, D = 62 mm", "a1 = D x 0.6 = 37"}},
 };
@@ -104,9 +116,24 @@ TEST(ReportPdf, TheReportsFontsAreTheirMetricTwins) {
     const QString path = dir.filePath("report.pdf");
     ASSERT_TRUE(RenderReportPdf(*EnglishStart(), path));
     const std::string fonts = RunTool("pdffonts", {path});
-    for (const char* font :
-         {"LiberationSerif-BoldItalic", "LiberationSerif", "LiberationSans-Bold", "LiberationSans"})
+    // LiberationSerif-Italic, italic of normal weight, only the equation figures use: their
+    // symbols are text in the face that the figure names, not outlines, and take no weight from
+    // the bold text printed before them.
+    for (const char* font : {"LiberationSerif-BoldItalic", "LiberationSerif", "LiberationSerif-Italic",
+                             "LiberationSans-Bold", "LiberationSans"})
         EXPECT_NE(fonts.find(font), std::string::npos) << font << "\n" << fonts;
+}
+
+TEST(ReportPdf, TheFiguresAreTextAndLinesNotOutlinesOfLetters) {
+    // Each letter of a figure drawn as its outline, and that outline stroked once more, made the
+    // report about 350 KB; as text it is about 50 KB.
+    for (const Fixture& f : kFixtures) {
+        SCOPED_TRACE(f.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("report.pdf");
+        ASSERT_TRUE(RenderReportPdf(*f.make(), path));
+        EXPECT_LT(QFileInfo(path).size(), 120 * 1024);
+    }
 }
 
 TEST(ReportPdf, WithoutConnectorsPageTwoHasNoConnectorSection) {
