@@ -57,6 +57,12 @@ constexpr bool NamesOneMode(std::span<const ModeLine> lines) {
 }
 static_assert(NamesOneMode(kSingleShearModes) && NamesOneMode(kDoubleShearModes));
 
+std::optional<float> ModeLineY(std::span<const ModeLine> lines, char mode, float y0) {
+    for (const ModeLine& m : lines)
+        if (m.label[3] == mode) return y0 - m.dy;
+    return std::nullopt;
+}
+
 // The mode heading stands 61 units below y0 in both shear cases: one unit lower, the picture of
 // mode a (painted after the section, its top at y0 - 65) would cover the heading's descenders.
 constexpr float kModeHeadingDy = 61;
@@ -131,6 +137,11 @@ void PrintCapacitySection(DrawingSurface& printer, const GlobalParameter& g, flo
     capacity::PrintEffectiveNumbers(out, x0, yN);
     capacity::PrintSplittingCheck(out, x0, yN - kSplittingBelowEffective);
     capacity::PrintDesignCapacities(out, x0, yN);
+}
+
+std::optional<float> FailureModeLineY(char mode, float y) {
+    if (std::optional<float> single = ModeLineY(kSingleShearModes, mode, y)) return single;
+    return ModeLineY(kDoubleShearModes, mode, y);
 }
 
 } // namespace varnok

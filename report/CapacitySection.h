@@ -7,6 +7,8 @@
 #include "DrawingSurface.h"
 #include "GlobalParameter.h"
 
+#include <optional>
+
 namespace varnok {
 
 // (x, y): the section's origin in report units, its first line's top-left corner; the driver
@@ -14,5 +16,9 @@ namespace varnok {
 // written with decimalSeparator, the user's decimal sign.
 void PrintCapacitySection(DrawingSurface& printer, const GlobalParameter& g, float x, float y, int size,
                           char decimalSeparator = '.');
+
+// The top of the line of failure mode `mode` ('a' to 'k') in a section whose origin is at height
+// y; nothing for a letter that has no line (there is no mode i).
+std::optional<float> FailureModeLineY(char mode, float y);
 
 } // namespace varnok

@@ -6,10 +6,17 @@
 #include "GeneralData.h"
 #include "Headings.h"
 #include "PageHeader.h"
+#include "Picture.h"
 #include "PrintedSpacingTables.h"
+#include "ReportText.h"
 #include "ShearCase.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <vector>
 
 namespace varnok {
 
@@ -20,7 +27,7 @@ enum class ShearSet { Single, Double };
 struct EquationPicture {
     ShearSet set;
     std::string_view box; // the picture of the figure set that shows the mode's equation
-    float x, y, w, h;     // top-left corner, width and height on page 1
+    float x, y, w, h;     // the rectangle it stands in on page 1: top-left corner, width, height
 };
 
 // The rectangles of c and d, and of e and f, overlap by one unit, and that of e is 109 wide:
@@ -38,15 +45,62 @@ constexpr std::array<EquationPicture, 10> kEquationPictures = {{
     {ShearSet::Double, "Pic_r_k", 30, 78, 60, 15},
 }};
 
-void PaintSet(DrawingSurface& printer, ShearSet set) {
-    for (const EquationPicture& p : kEquationPictures) {
-        if (p.set != set) continue;
-        PrintPicture(printer, FigurePicture(EquationFigure(p.box)), p.x, p.y, p.w, p.h);
-    }
-}
-
 // The report's font size, in points, for the headings and the text sections.
 constexpr int kSize = 9;
+// The capacity section's origin, which its failure-mode lines hang from.
+constexpr float kCapacityX0 = 16;
+constexpr float kCapacityY0 = 177;
+
+// The equations print as the detailed sheet shows them: undistorted, all of a set at one size,
+// and each level with its capacity line. A figure filling its rectangle exactly would be
+// stretched out of its own proportions, by up to a quarter, and its formula would stand off
+// its line. So one scale serves the whole set, the largest at which every figure of the set
+// fits its rectangle; each starts at its rectangle's left edge, with its middle at the middle of
+// its line's text as on the sheet, as near to it as the rectangle lets it stand.
+void PaintSet(DrawingSurface& printer, ShearSet set) {
+    struct Placed {
+        const EquationPicture* place;
+        Picture picture;
+    };
+    std::vector<Placed> figures;
+    double scale = std::numeric_limits<double>::infinity(); // report units per figure pixel
+    for (const EquationPicture& p : kEquationPictures) {
+        if (p.set != set) continue;
+        Picture picture = FigurePicture(EquationFigure(p.box));
+        const QSize natural = picture.NaturalSize();
+        if (!natural.isEmpty()) scale = std::min({scale, p.w / double(natural.width()), p.h / double(natural.height())});
+        figures.push_back({&p, std::move(picture)});
+    }
+    // The line's text in the capacity section's font, measured without changing what later
+    // text is printed in.
+    const std::string font = printer.FontName();
+    const float size = printer.FontSize();
+    const bool bold = printer.FontBold(), italic = printer.FontItalic();
+    SetPlainFont(printer, kReportFont, kSize);
+    const float lineHeight = printer.TextHeight("Rk");
+    printer.SetFontName(font);
+    printer.SetFontSize(size);
+    printer.SetFontBold(bold);
+    printer.SetFontItalic(italic);
+
+    for (const Placed& f : figures) {
+        const EquationPicture& p = *f.place;
+        const QSize natural = f.picture.NaturalSize();
+        if (natural.isEmpty() || !std::isfinite(scale)) {
+            PrintPicture(printer, f.picture, p.x, p.y, p.w, p.h); // nothing to keep in proportion
+            continue;
+        }
+        const float w = static_cast<float>(natural.width() * scale);
+        const float h = static_cast<float>(natural.height() * scale);
+        const std::optional<float> line = FailureModeLineY(p.box.back(), kCapacityY0);
+        const float rectMiddle = p.y - p.h / 2;
+        const float wanted = line ? *line - lineHeight / 2 : rectMiddle;
+        // The middle may move within the rectangle by what the figure leaves free of its height.
+        const float slack = (p.h - h) / 2;
+        const float middle = std::clamp(wanted, rectMiddle - slack, rectMiddle + slack);
+        PrintPicture(printer, f.picture, p.x, middle + h / 2, w, h);
+    }
+}
 
 } // namespace
 
@@ -71,7 +125,7 @@ void PrintReport(PageSurface& printer, const GlobalParameter& g, const Clock& cl
     PrintHeadingLoads(printer, g, 15, 194, kSize);
     PrintLoad(printer, g, 15, 188, kSize, decimalSeparator);
     PrintHeadingCapacity(printer, g, 15, 182, kSize);
-    PrintCapacitySection(printer, g, 16, 177, kSize, decimalSeparator);
+    PrintCapacitySection(printer, g, kCapacityX0, kCapacityY0, kSize, decimalSeparator);
     PrintFailureModePictures(printer, g);
     printer.NewPage();
 

@@ -2,10 +2,15 @@
 // drawn into a recording page.
 #include "Dimensions.h"
 #include "GeneralData.h"
+#include "Picture.h"
 #include "PrintMain.h"
 #include "ReportFixtures.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <span>
 
 namespace varnok::test {
 namespace {
@@ -277,20 +282,78 @@ TEST(ReportPictures, EquationPicturesForSingleAndDoubleShear) {
     }
 }
 
-TEST(ReportPictures, EquationRectanglesReachDownFromTheirTopLeftCorner) {
-    GlobalParameter g;
-    g.Member1Single = kTrue;
-    g.Member2Single = kTrue;
-    const auto page = ReportPage();
-    PrintFailureModePictures(*page, g);
-    ASSERT_EQ(page->Pictures().size(), 6u);
-    const PaintedPicture& e = page->Pictures()[4];
-    EXPECT_FLOAT_EQ(e.x, 30);
-    EXPECT_FLOAT_EQ(e.y, 68);
-    EXPECT_FLOAT_EQ(e.width, 109);
-    EXPECT_FLOAT_EQ(e.height, -15); // the frame's y grows upward
-    EXPECT_FLOAT_EQ(page->Pictures().back().y + page->Pictures().back().height, 39);
-    EXPECT_TRUE(page->Texts().empty());
+// Each equation prints undistorted, all of its set at one scale, inside the rectangle it is
+// given, and with its middle as near to the middle of its capacity line's text as that
+// rectangle lets it stand: level with the line where the rectangle leaves the room.
+TEST(ReportPictures, EquationsPrintInProportionLevelWithTheirLines) {
+    struct Place {
+        const char* box;
+        float x, y, w, h; // the rectangle: top-left corner, width and height
+        float lineY;      // the top of the mode's capacity line (the section at y 177)
+        bool level;       // the rectangle leaves room to stand level with it
+    };
+    const Place single[] = {
+        {"Pic_r_a", 30, 112, 18, 7, 109, false}, {"Pic_r_b", 30, 105, 18, 7, 102, false},
+        {"Pic_r_c", 30, 98, 111, 15, 94, false}, {"Pic_r_d", 30, 84, 111, 15, 78, true},
+        {"Pic_r_e", 30, 68, 109, 15, 62, true},  {"Pic_r_f", 30, 54, 60, 15, 47, true},
+    };
+    const Place doubled[] = {
+        {"Pic_r_g", 30, 112, 18, 7, 109, false},
+        {"Pic_r_h", 30, 103, 18, 7, 102, false},
+        {"Pic_r_j", 30, 94, 111, 15, 89, true},
+        {"Pic_r_k", 30, 78, 60, 15, 72, true},
+    };
+    for (const bool doubleShear : {false, true}) {
+        GlobalParameter g;
+        g.Member1Single = kTrue;
+        g.Member2Single = doubleShear ? kFalse : kTrue;
+        g.Member2Double = doubleShear ? kTrue : kFalse;
+        const auto page = ReportPageAfterHeading();
+        const float lineMiddle = page->TextHeight("Rk") / 2; // below the line's top
+        PrintFailureModePictures(*page, g);
+        const std::span<const Place> places = doubleShear ? std::span<const Place>(doubled) : single;
+        ASSERT_EQ(page->Pictures().size(), places.size());
+        std::optional<double> setScale;
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            const Place& c = places[i];
+            const PaintedPicture& p = page->Pictures()[i];
+            SCOPED_TRACE(c.box);
+            ASSERT_EQ(p.name.section('/', -1).section('.', 0, 0).toStdString(), c.box);
+            const QSize natural = Picture::Load(p.name).NaturalSize();
+            ASSERT_FALSE(natural.isEmpty());
+            // Upright, from the top-left corner down, in the figure's own proportions.
+            ASSERT_LT(p.height, 0);
+            const double scale = p.width / natural.width();
+            EXPECT_NEAR(-p.height / natural.height(), scale, 1e-4);
+            if (setScale) {
+                EXPECT_NEAR(scale, *setScale, 1e-5);
+            }
+            setScale = scale;
+            // Inside its rectangle, from its left edge.
+            EXPECT_FLOAT_EQ(p.x, c.x);
+            EXPECT_LE(p.width, c.w + 1e-4f);
+            EXPECT_LE(p.y, c.y + 1e-4f);
+            EXPECT_GE(p.y + p.height, c.y - c.h - 1e-4f);
+            const float middle = p.y + p.height / 2;
+            const float wanted = c.lineY - lineMiddle;
+            if (c.level) {
+                EXPECT_NEAR(middle, wanted, 1e-3f);
+            } else {
+                // As near as the rectangle allows: against its edge on the side of the line.
+                const bool above = wanted > middle;
+                EXPECT_NEAR(above ? p.y : p.y + p.height, above ? c.y : c.y - c.h, 1e-3f);
+            }
+        }
+        // The largest scale at which each figure fits: one of them fills its rectangle.
+        bool fills = false;
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            const PaintedPicture& p = page->Pictures()[i];
+            fills = fills || std::abs(p.width - places[i].w) < 1e-3f || std::abs(-p.height - places[i].h) < 1e-3f;
+        }
+        EXPECT_TRUE(fills);
+        EXPECT_TRUE(page->Texts().empty());
+        EXPECT_EQ(page->FontName(), "Times New Roman");
+    }
 }
 
 TEST(ReportPictures, FiguresAreTheOnesTheLastRunChose) {
