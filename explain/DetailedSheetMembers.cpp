@@ -4,7 +4,6 @@
 // the index 1 in the formulas (the doubled side member in double shear).
 #include "DetailedSheet.h"
 
-#include "BetaNotes.h"
 #include "DrawnText.h"
 #include "Format.h"
 #include "MemberCaptions.h"
@@ -73,7 +72,7 @@ void DrawMemberEmbedmentBlocks(DrawingSurface& s, const GlobalParameter& g, Shee
 }
 
 void DrawBetaBlock(DrawingSurface& s, const GlobalParameter& g, SheetLines& lines, char sep) {
-    const BetaNoteRow* row = BetaNotesOf(g);
+    const MemberCaptionRow* row = MemberCaptionsOf(g);
     if (!row) return;
     const std::string beta = "Beta :  fh2k / fh1k = " + FormatMask(g.beta, "0.00 ", sep);
     PrintAt(s, 2, lines.Y(), beta);

@@ -2,9 +2,8 @@
 // with their grain angles and embedment fractions, and the beta block with the thicknesses.
 // What differs between the fifteen connection codes is one row of kCodes and, for the members'
 // captions and the notes of the beta block, which the detailed sheet writes alike, one row of
-// MemberCaptions.h and of BetaNotes.h.
+// MemberCaptions.h.
 
-#include "BetaNotes.h"
 #include "CapacityLines.h"
 #include "MemberCaptions.h"
 
@@ -20,8 +19,8 @@ constexpr Text kChordAngle = {"Vinkel mellom overgurt og undergurt, alpha =",
 constexpr Text kBeamColumnAngle = {"Vinkel mellom bjelke og søyle, alpha =",
                                    "Angle between beam and column, alpha ="};
 
-// The angle line of each code; the members' captions are those of MemberCaptions.h and the
-// notes of the beta block those of BetaNotes.h.
+// The angle line of each code; the members' captions and the notes of the beta block are those
+// of MemberCaptions.h.
 struct CodeRow {
     std::string_view code;
     Text angleLabel;
@@ -118,7 +117,7 @@ void PrintMemberEmbedmentBlocks(Lines& out, float x, float y) {
 
 void PrintBetaBlock(Lines& out, float x, float y) {
     const GlobalParameter& g = out.State();
-    const BetaNoteRow* row = BetaNotesOf(g);
+    const MemberCaptionRow* row = MemberCaptionsOf(g);
     if (row == nullptr) return;
     out.At(x, y, "Beta :  fh2k / fh1k = " + out.Format(g.beta, "0.00 "));
     const Text* notes[2] = {&row->afterT1, &PrintedAfterT2(*row)};
