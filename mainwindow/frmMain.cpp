@@ -162,7 +162,7 @@ void frmMain::CreateControls() {
     for (int type = 1; type <= 5; ++type) {
         GlobalParameter sample;
         sample.ConnectionCode = std::to_string(type) + ".1";
-        const Picture picture = Picture::Load(FigureResourcePath(*ConnectionFigure(sample)));
+        const Picture& picture = FigurePicture(ConnectionFigure(sample));
         QPixmap pixmap(picture.NaturalSize());
         pixmap.fill(Qt::white);
         QPainter painter(&pixmap);
@@ -652,7 +652,7 @@ void frmMain::ShowFigures(const MainWindowPresentation& p) {
 
 void frmMain::ShowPicture(const char* box, const FigureKey& key) {
     PictureBox* target = pictureBox(box);
-    const Picture picture = Picture::Load(FigureResourcePath(key));
+    const Picture& picture = FigurePicture(key);
     target->SetPicture(picture);
     // A box that would cut its figure off takes the figure's size.
     const QSize natural = picture.NaturalSize();

@@ -34,6 +34,8 @@ public:
     static Picture FromSvg(const QByteArray& svg, const QString& name = {});
 
     bool IsEmpty() const { return document_ == nullptr; }
+    // The same stored document: a copy of this picture, or this picture itself.
+    bool IsSameAs(const Picture& other) const { return document_ == other.document_ && name_ == other.name_; }
     QString Name() const { return name_; }
     QSize NaturalSize() const; // pixels; 0 x 0 when empty
 

@@ -30,12 +30,15 @@ void PictureBox::Cls() {
 }
 
 void PictureBox::SetPicture(const Picture& picture) {
+    if (picture.IsSameAs(background_)) return;
     background_ = picture;
+    backgroundImage_ = QImage();
     update();
 }
 
 void PictureBox::SetBackColor(Colour colour) {
     backColor_ = colour;
+    backgroundImage_ = QImage();
     update();
 }
 
@@ -55,8 +58,18 @@ void PictureBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setClipRect(area);
     painter.fillRect(area, ToQColor(backColor_));
-    if (!background_.IsEmpty())
-        background_.Render(painter, QRectF(area.topLeft(), background_.NaturalSize()));
+    if (!background_.IsEmpty()) {
+        const qreal ratio = devicePixelRatioF();
+        const QSize natural = background_.NaturalSize();
+        if (backgroundImage_.isNull() || backgroundImage_.devicePixelRatio() != ratio) {
+            backgroundImage_ = QImage(natural * ratio, QImage::Format_ARGB32_Premultiplied);
+            backgroundImage_.setDevicePixelRatio(ratio);
+            backgroundImage_.fill(ToQColor(backColor_));
+            QPainter image(&backgroundImage_);
+            background_.Render(image, QRectF(QPointF(0, 0), natural));
+        }
+        painter.drawImage(area.topLeft(), backgroundImage_);
+    }
 
     PaintKept(painter, area, drawn_, *this);
 }

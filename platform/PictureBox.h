@@ -10,6 +10,7 @@
 #include "QtSurface.h"
 
 #include <QFrame>
+#include <QImage>
 
 #include <vector>
 
@@ -22,7 +23,8 @@ public:
 
     void Cls() override;
 
-    // The background picture; an empty picture removes it.
+    // The background picture; an empty picture removes it. Setting the picture the box already
+    // shows changes nothing, and does not repaint.
     void SetPicture(const Picture& picture);
     const Picture& picture() const { return background_; }
 
@@ -51,6 +53,9 @@ private:
     std::vector<KeptDrawing> drawn_;
     Picture background_;
     Colour backColor_ = kWhite;
+    // The background drawn once at its size on the back colour: a repaint copies it instead of
+    // drawing the figure again. Empty until the next paint needs it.
+    QImage backgroundImage_;
 };
 
 } // namespace varnok

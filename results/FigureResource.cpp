@@ -21,14 +21,19 @@ QString FigureResourcePath(const FigureKey& key) {
            QStringLiteral(".svg");
 }
 
-Picture FigurePicture(const std::optional<FigureKey>& key) {
-    return key ? Picture::Load(FigureResourcePath(*key)) : Picture();
+const Picture& FigurePicture(const std::optional<FigureKey>& key) {
+    // Parsing a figure costs far more than drawing it, and the set never changes while the
+    // program runs: each figure is read once, on first use, and shared from then on.
+    static const Picture none;
+    static std::map<QString, Picture> loaded;
+    if (!key) return none;
+    const QString path = FigureResourcePath(*key);
+    if (const auto it = loaded.find(path); it != loaded.end()) return it->second;
+    return loaded.emplace(path, Picture::Load(path)).first->second;
 }
 
 const Picture& EquationPicture(std::string_view boxName) {
-    static std::map<std::string, Picture, std::less<>> loaded;
-    if (const auto it = loaded.find(boxName); it != loaded.end()) return it->second;
-    return loaded.emplace(std::string(boxName), FigurePicture(EquationFigure(boxName))).first->second;
+    return FigurePicture(EquationFigure(boxName));
 }
 
 } // namespace varnok

@@ -16,11 +16,12 @@ namespace varnok {
 // registered on first use.
 QString FigureResourcePath(const FigureKey& key);
 
-// The stored picture of a figure of the set; an empty picture (which paints nothing) for none.
-Picture FigurePicture(const std::optional<FigureKey>& key);
+// The stored picture of a figure of the set, read on first use and kept for the life of the
+// program; an empty picture (which paints nothing) for none.
+const Picture& FigurePicture(const std::optional<FigureKey>& key);
 
 // The equation figure shown in the box of that name (an empty picture for a box that shows
-// none), loaded on first use and kept for the life of the program.
+// none).
 const Picture& EquationPicture(std::string_view boxName);
 
 } // namespace varnok
