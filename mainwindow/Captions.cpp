@@ -81,7 +81,7 @@ constexpr CaptionRow kRows[] = {
     {W::ClassChoice, "Opt_Lastvarighet(4)", "Instantaneous action", "Øyeblikkslast"},
 };
 
-struct MemberCaptionRow {
+struct MemberFrameCaptions {
     std::string_view snitt1; // Fra_snitt_1 and Fra_dim_1
     std::string_view snitt2; // Fra_snitt_2 and Fra_dim_2
     std::string_view b1h1;   // Fra_b1_h1
@@ -89,7 +89,7 @@ struct MemberCaptionRow {
 };
 
 // By connection type 1..5: English, then Norwegian. Blanks inside and at the end belong to them.
-constexpr std::array<std::array<MemberCaptionRow, 2>, 5> kMembers = {{
+constexpr std::array<std::array<MemberFrameCaptions, 2>, 5> kMembers = {{
     {{{"Top chord ", "Bottom chord", "Top chord bxh", "Bottom chord bxh"},
       {"Overgurt ", "Undergurt", "Overgurt bxh", "Undergurt bxh"}}},
     {{{"Beam", "Column", "Beam bxh", "Column bxh"}, {"Bjelke", "Søyle", "Bjelke bxh", "Søyle  bxh"}}},
@@ -126,7 +126,7 @@ std::span<const CaptionRow> CaptionTable() { return kRows; }
 
 void SetMemberCaptions(int connectionType, bool english, const CaptionSetter& set) {
     if (connectionType < 1 || connectionType > 5) return;
-    const MemberCaptionRow& m = kMembers[connectionType - 1][english ? 0 : 1];
+    const MemberFrameCaptions& m = kMembers[connectionType - 1][english ? 0 : 1];
     set(W::Main, "Fra_snitt_1", m.snitt1);
     set(W::Main, "Fra_dim_1", m.snitt1);
     set(W::Main, "Fra_snitt_2", m.snitt2);

@@ -1,7 +1,6 @@
 #include "ClassAndSetupWindows.h"
 
 #include "CaptionControls.h"
-#include "Captions.h"
 #include "ExplanationWindows.h"
 #include "Files.h"
 #include "Format.h"
@@ -99,7 +98,6 @@ Frm_tarvik_fak_klass::Frm_tarvik_fak_klass(GlobalParameter& g, ClassAndSetupHost
     }
     cmdLastvar_ = new QPushButton(fraLastvar_);
     cmdLastvar_->setIcon(GlassesIcon());
-    cmdLastvar_->setIconSize(QSize(30, 30));
     fraKlima_ = new QGroupBox("Klimaklasse", this);
     for (int i = 0; i < 3; ++i) {
         klima_[i] = new OptionButton(QString::number(i + 1), fraKlima_);
@@ -108,7 +106,6 @@ Frm_tarvik_fak_klass::Frm_tarvik_fak_klass(GlobalParameter& g, ClassAndSetupHost
     }
     cmdKlima_ = new QPushButton(fraKlima_);
     cmdKlima_->setIcon(GlassesIcon());
-    cmdKlima_->setIconSize(QSize(30, 30));
     cmdOk_ = new QPushButton("OK", this);
     connect(cmdOk_, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdLastvar_, &QPushButton::clicked, this,

@@ -124,7 +124,15 @@ bool InputBoxes::CommitEditing(QWidget* focused) {
     // A value being checked or just refused holds the command back until it is mended.
     if (checking_ || returning_) return false;
     auto* box = qobject_cast<QLineEdit*>(focused);
-    return !box || CheckLeaving(*box, it->second) != Verdict::Reject;
+    if (!box) return true;
+    // Code writes a box's text only from the state, which clears its modified flag: a box not
+    // typed into since shows what the state holds, and only stops being the one edited. Leaving
+    // it again would recalculate for nothing and show the run's message once more.
+    if (!box->isModified()) {
+        SetGreen(*box, false);
+        return true;
+    }
+    return CheckLeaving(*box, it->second) != Verdict::Reject;
 }
 
 } // namespace varnok

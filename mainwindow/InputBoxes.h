@@ -43,8 +43,9 @@ public:
 
     // Before a command reads or replaces the state: the box being edited (`focused`, when it is
     // one of these) is left as moving the focus away leaves it, its value checked, stored and
-    // recalculated, or refused with its message and the focus back in it. False when the value
-    // was refused, or a refusal is still under way: the command must not run.
+    // recalculated, or refused with its message and the focus back in it; a box not typed into
+    // since code wrote it only turns white. False when the value was refused, or a refusal is
+    // still under way: the command must not run.
     bool CommitEditing(QWidget* focused);
 
     // The box that the focus belongs to whatever window closes meanwhile: one whose value is

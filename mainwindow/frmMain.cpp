@@ -260,10 +260,7 @@ void frmMain::Load() {
     show();
     for (const char* box : {"Pic_forbindelse", "Pic_av_bolter_dif", "Pic_av_bulldog_dif"})
         SetScale(*pictureBox(box), 0, 100, 100, 0);
-    if (EnglishElseNorwegian(g_.LanguageCode) == Language::English)
-        SetCaptionsEng();
-    else
-        SetCaptionsNor();
+    SetCaptionsInLanguage();
     Recalculate();
     g_.SuppressRecalc = kFalse;
 }
@@ -440,8 +437,9 @@ void frmMain::OpenManual() {
 
 void frmMain::mnuprint_Click() {
     if (!CommitTypedValue()) return;
-    // The report shows the results of the last run; a run that stopped left none to print.
-    if (!lastRun_.complete()) return;
+    // The report shows the results of the last run; the presentation of a run that stopped,
+    // which left none to print, disables the entry, also for a call from code.
+    if (!menuEntry("mnuprint")->isEnabled()) return;
     PageSurface* printer = platform_.printDialog.ChoosePrinter();
     if (!printer) {
         platform_.messageBoxes.ShowMessage("User pressed the Cancel button", "", true);
@@ -544,11 +542,15 @@ void frmMain::SetCaptionsNor() {
     varnok::SetCaptionsNor(g_, std::bind_front(&frmMain::ApplyCaption, this));
 }
 
-void frmMain::ApplyLanguage() {
+void frmMain::SetCaptionsInLanguage() {
     if (EnglishElseNorwegian(g_.LanguageCode) == Language::English)
         SetCaptionsEng();
     else
         SetCaptionsNor();
+}
+
+void frmMain::ApplyLanguage() {
+    SetCaptionsInLanguage();
     WritefrmCboBulldog();
 }
 

@@ -60,8 +60,10 @@ public:
     void WritefrmInput2();
     void SetCaptionsEng();
     void SetCaptionsNor();
-    // The captions in the state's language (SetCaptionsEng for "Eng", else SetCaptionsNor), then
-    // the connector list written again in it: after an opened file or a change of language.
+    // SetCaptionsEng for "Eng", else SetCaptionsNor.
+    void SetCaptionsInLanguage();
+    // The captions in the state's language (SetCaptionsInLanguage), then the connector list
+    // written again in it: after an opened file or a change of language.
     void ApplyLanguage() override;
 
     // One recalculation and the presentation of its outcome.

@@ -4,8 +4,6 @@
 #include "NorwegianEnglish.h"
 #include "SpacingFields.h"
 
-#include <iterator>
-#include <utility>
 
 namespace varnok {
 
@@ -26,17 +24,7 @@ constexpr PrintedSum kPrintedSums[] = {
     {"PrintSumVsHeightColumn", "søyle", "column"},
 };
 
-// The rows stand in the order of SumLine, each under its routine's name.
-constexpr bool InSumLineOrder() {
-    constexpr std::pair<SumLine, std::string_view> kNamed[] = {{SumLine::TopChord, "PrintSumVsHeightTopChord"},
-                                                               {SumLine::BottomChord, "PrintSumVsHeightBottomChord"},
-                                                               {SumLine::Beam, "PrintSumVsHeightBeam"},
-                                                               {SumLine::Column, "PrintSumVsHeightColumn"}};
-    for (const auto& [sum, routine] : kNamed)
-        if (kPrintedSums[static_cast<int>(sum)].routine != routine) return false;
-    return std::size(kPrintedSums) == std::size(kNamed);
-}
-static_assert(InSumLineOrder());
+static_assert(RowsNameTheirSumLines(kPrintedSums, &PrintedSum::routine, "PrintSumVsHeight"));
 
 float LineY(float y0, float line, std::int16_t pitch) {
     return y0 - static_cast<float>(pitch) * line;

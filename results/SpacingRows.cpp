@@ -48,6 +48,7 @@ constexpr SumLineData kSumLines[] = {
     {"WriteSumVsHeightBeam", "beam", "bjelke", WordDrop::FourTenthsLine, WordDrop::FourTenthsLine},
     {"WriteSumVsHeightColumn", "column", "søyle", WordDrop::FourTenthsLine, WordDrop::FourTenthsLine},
 };
+static_assert(RowsNameTheirSumLines(kSumLines, &SumLineData::writer, "WriteSumVsHeight"));
 
 void WriteSumInto(DrawingSurface& s, std::string_view sumName, float sum_mm, float depth_mm,
                   std::string_view memberWord, float wordY, float y, float pitch, char decimalSeparator) {

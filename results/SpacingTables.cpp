@@ -14,20 +14,15 @@ namespace {
 // in the bolt table only, low in the picture, whatever the length of the table.
 enum class SmallAngleNote { None, A2, A2A3, B2, B2B3 };
 
-struct NoteText {
-    std::string_view english;
-    std::string_view norwegian;
-};
-
 // Indexed by SmallAngleNote.
-constexpr NoteText kNotes[] = {
+constexpr NorwegianEnglish kNotes[] = {
     {"", ""},
-    {" Note:  a2 is not applicable for small angles", "Note: Verdien av a2 gjelder ikke for små vinkler "},
-    {" Note:  a2,a3 is not applicable for small angles",
-     "Note: Verdien av a2,a3 gjelder ikke for små vinkler "},
-    {" Note:  b2 is not applicable for small angles", "Note: Verdien av b2 gjelder ikke for små vinkler "},
-    {" Note:  b2,b3 is not applicable for small angles",
-     "Note: Verdien av b2,b3 gjelder ikke for små vinkler "},
+    {"Note: Verdien av a2 gjelder ikke for små vinkler ", " Note:  a2 is not applicable for small angles"},
+    {"Note: Verdien av a2,a3 gjelder ikke for små vinkler ",
+     " Note:  a2,a3 is not applicable for small angles"},
+    {"Note: Verdien av b2 gjelder ikke for små vinkler ", " Note:  b2 is not applicable for small angles"},
+    {"Note: Verdien av b2,b3 gjelder ikke for små vinkler ",
+     " Note:  b2,b3 is not applicable for small angles"},
 };
 
 constexpr float kNoteX = 1;
@@ -314,10 +309,7 @@ constexpr bool NamesAgree() {
 static_assert(NamesAgree(), "a driver misses its layout's key, or one writer name stands for two writers");
 
 void PrintNote(const GlobalParameter& g, SmallAngleNote note, DrawingSurface& bolts) {
-    const NoteText& text = kNotes[static_cast<int>(note)];
-    bolts.SetCurrentX(kNoteX);
-    bolts.SetCurrentY(kNoteY);
-    bolts.Print(EnglishElseNorwegian(g.LanguageCode) == Language::English ? text.english : text.norwegian);
+    PrintAt(bolts, kNoteX, kNoteY, InLanguage(EnglishElseNorwegian(g.LanguageCode), kNotes[static_cast<int>(note)]));
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 #include "WindowFixture.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 
 namespace varnok::test {
 
@@ -14,6 +16,35 @@ std::vector<std::string> MainWindowTest::Messages() {
     for (const ShownMessage& m : platform_.fakeMessageBoxes.shown) texts.push_back(m.text);
     platform_.fakeMessageBoxes.shown.clear();
     return texts;
+}
+
+void MainWindowTest::StartActive(const std::string& language) {
+    StartIn(language);
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+}
+
+void MainWindowTest::Restart() {
+    window_.reset();
+    g_ = std::make_unique<GlobalParameter>();
+}
+
+int MainWindowTest::CloseModalsWhile(const std::function<void()>& open) {
+    QTimer closer;
+    int closed = 0;
+    QObject::connect(&closer, &QTimer::timeout, [&closed] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            dialog->reject();
+            ++closed;
+        }
+    });
+    closer.start(20);
+    open();
+    return closed;
+}
+
+bool MainWindowTest::IsGreen(const QLineEdit* box) {
+    return box->palette().color(QPalette::Base) == QColor(0, 255, 0);
 }
 
 void MainWindowTest::TypeInto(const char* name, const QString& text) {

@@ -11,9 +11,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+class QLineEdit;
 
 namespace varnok::test {
 
@@ -21,6 +24,10 @@ class MainWindowTest : public ::testing::Test {
 protected:
     // Copies the shipped tables and, unless language is empty, a setup file in that language.
     void StartIn(const std::string& language, int dpi = 96);
+    // StartIn, then the window made the active one, as the desktop makes a window it shows.
+    void StartActive(const std::string& language);
+    // A new state and no window, for the next StartIn of a test that starts several.
+    void Restart();
     void WriteFile(const std::string& name, const std::string& bytes);
     std::filesystem::path Folder() const { return folder_.path().toStdString(); }
     // The texts of the messages shown since the last call.
@@ -28,6 +35,12 @@ protected:
     // Types into a box as a user does: the focus into it, its text replaced by `text`. The box
     // keeps the focus.
     void TypeInto(const char* box, const QString& text);
+    // Runs `open`, which shows modal windows; a timer closes whichever is up, so that a failing
+    // step never leaves the test waiting on it. Returns how many it closed.
+    static int CloseModalsWhile(const std::function<void()>& open);
+
+    // The green of a box being edited.
+    static bool IsGreen(const QLineEdit* box);
 
     QTemporaryDir folder_;
     std::unique_ptr<GlobalParameter> g_ = std::make_unique<GlobalParameter>();

@@ -21,35 +21,17 @@ namespace {
 
 class ActivationFocusTest : public MainWindowTest {
 protected:
-    void Start(const std::string& language) {
-        StartIn(language);
-        window_->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
-    }
+    void Start(const std::string& language) { StartActive(language); }
 
-    // Runs `open`, which shows a modal window; a timer closes whatever modal window is up, so a
-    // failing step can never leave the test waiting on it.
+    // Runs `open`, which shows a modal window, and closes it.
     void WithModalClosed(const std::function<void()>& open) {
-        QTimer closer;
-        closer.setInterval(20);
-        int closed = 0;
-        QObject::connect(&closer, &QTimer::timeout, [&closed] {
-            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                dialog->reject();
-                ++closed;
-            }
-        });
-        closer.start();
-        open();
-        closer.stop();
-        EXPECT_EQ(closed, 1) << "one modal window shown and closed";
+        EXPECT_EQ(CloseModalsWhile(open), 1) << "one modal window shown and closed";
         // A desktop hands the activation back to the main window when its modal window closes;
         // the offscreen platform leaves no window active, so the test does what a desktop does.
         window_->activateWindow();
     }
 
     QLineEdit* ProjectName() const { return window_->textBox("txtprosjekt"); }
-    bool IsGreen(QLineEdit* box) const { return box->palette().color(QPalette::Base) == QColor(0, 255, 0); }
 
     // True once the project name has the focus, is green and has its whole text selected.
     bool ProjectNameReady() {
@@ -91,10 +73,7 @@ TEST_F(ActivationFocusTest, ProjectNameTakesTheFocusAfterEveryModalWindow) {
 TEST_F(ActivationFocusTest, RefusedValueKeepsTheFocusWhenAModalWindowCloses) {
     Start("Eng");
     QLineEdit* load = window_->textBox("Txt_last");
-    load->setFocus(Qt::MouseFocusReason);
-    QApplication::processEvents();
-    load->selectAll();
-    QTest::keyClicks(load, "0");
+    TypeInto("Txt_last", "0");
     window_->control("txtid")->setFocus(Qt::MouseFocusReason);
     ASSERT_TRUE(QTest::qWaitFor([&] { return load->hasFocus(); }, 2000));
     ASSERT_EQ(Messages().size(), 1u);

@@ -115,8 +115,7 @@ TEST_F(FileMenuTest, OpensARecentFileFromTheMenu) {
     const std::string file = PathOf("listed.vrnkp");
     platform_.fakeFileDialogs.saveAnswers.push_back(file);
     Trigger("mnuFileItem(3)");
-    window_.reset();
-    g_ = std::make_unique<GlobalParameter>();
+    Restart();
     platform_.fakeSettings.entries.clear();
     platform_.fakeSettings.SaveSetting("Varnok", "Recent Files", "RecentFile1", file);
     platform_.fakeSettings.SaveSetting("Varnok", "Recent Files", "RecentFile2", PathOf("gone.vrnkp"));
@@ -152,8 +151,7 @@ TEST_F(FileMenuTest, MenuCaptionsInBothLanguages) {
         {"mnuabout", "Varnok", "Varnok"},
     };
     for (const char* language : {"Eng", "Nor"}) {
-        window_.reset();
-        g_ = std::make_unique<GlobalParameter>();
+        Restart();
         StartIn(language);
         for (const Case& c : cases)
             EXPECT_EQ(Text(window_->menuEntry(c.entry)->text()),

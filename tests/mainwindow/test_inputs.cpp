@@ -20,11 +20,7 @@ namespace {
 
 class InputsTest : public MainWindowTest {
 protected:
-    void Start(const std::string& language) {
-        StartIn(language);
-        window_->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
-    }
+    void Start(const std::string& language) { StartActive(language); }
 
     // Types into a box as a user does: focus it, type, leave it for another control.
     void Type(const char* box, const QString& text, const char* leaveTo = "txtid") {
@@ -34,9 +30,7 @@ protected:
         QApplication::processEvents();
     }
 
-    bool IsGreen(const char* box) {
-        return window_->textBox(box)->palette().color(QPalette::Base) == QColor(0, 255, 0);
-    }
+    bool IsGreen(const char* box) { return MainWindowTest::IsGreen(window_->textBox(box)); }
 };
 
 } // namespace
@@ -68,8 +62,7 @@ TEST_F(InputsTest, NumericBoxesAcceptAndReject) {
         {"Nor", "Txt_h2", "1e40", "Ikke akseptabel karakter ", "1e40"},
     };
     for (const Case& c : cases) {
-        window_.reset();
-        g_ = std::make_unique<GlobalParameter>();
+        Restart();
         Start(c.language);
         if (std::string_view(c.box).rfind("Txt_b", 0) == 0 || std::string_view(c.box).rfind("Txt_h", 0) == 0)
             window_->option("Opt_valg")->click();

@@ -226,8 +226,7 @@ TEST_F(MainWindowTest, WindowAndControlsScaleWithTheDpi) {
         int width, height; // window, pixels
     };
     for (const Case c : {Case{96, 1024, 741}, Case{120, 1280, 926}}) {
-        window_.reset();
-        g_ = std::make_unique<GlobalParameter>();
+        Restart();
         StartIn("Eng", c.dpi);
         EXPECT_EQ(window_->width(), c.width);
         EXPECT_EQ(window_->height(), c.height);

@@ -100,8 +100,7 @@ TEST_F(PrintCommandTest, AFailingPrinterIsReportedAndLeavesNoPdf) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.failAt ? int(*c.failAt) : -1));
         platform_.fakeMessageBoxes.shown.clear();
-        window_.reset();
-        *g_ = GlobalParameter();
+        Restart();
         StartIn(c.language);
         const GlobalParameter before = *g_;
         QTemporaryDir dir;
@@ -117,7 +116,7 @@ TEST_F(PrintCommandTest, AFailingPrinterIsReportedAndLeavesNoPdf) {
         EXPECT_TRUE(*g_ == before);
         // Nothing at the target and no temporary file beside it.
         EXPECT_FALSE(QFile::exists(target));
-        EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+        EXPECT_TRUE(NamesIn(dir.path().toStdString()).empty());
     }
 }
 
@@ -147,8 +146,7 @@ TEST_F(PrintCommandTest, APdfThatDoesNotFitOnTheDiskLeavesTheEarlierOne) {
             EXPECT_EQ(file.readAll(), good);
         }
         // No temporary file beside it.
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).size(),
-                  existing ? 1 : 0);
+        EXPECT_EQ(NamesIn(dir.path().toStdString()).size(), existing ? 1u : 0u);
     }
 }
 

@@ -50,9 +50,7 @@ const TypedBox kBoxes[] = {
 class TypedValuesTest : public MainWindowTest {
 protected:
     void Start() {
-        StartIn("Eng");
-        window_->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+        StartActive("Eng");
         // Every box usable: typed sizes and a typed he.
         window_->option("Opt_valg")->click();
         window_->check("Check_man")->click();
@@ -86,7 +84,6 @@ protected:
         if (ParseProject(bytes, contents) != ProjectReadResult::Ok) return std::nullopt;
         return contents.Record;
     }
-    bool IsGreen(QLineEdit* box) const { return box->palette().color(QPalette::Base) == QColor(0, 255, 0); }
 
     ScratchFolder scratch_;
 };
@@ -105,8 +102,7 @@ TEST_F(TypedValuesTest, PrintShowsTheValueTypedAndNotLeft) {
         EXPECT_TRUE(printed->FindText(c.printed)) << printed->TextsJoined(1);
         // The box shows what the results used, accepted.
         EXPECT_FALSE(IsGreen(window_->textBox(c.box)));
-        window_.reset();
-        g_ = std::make_unique<GlobalParameter>();
+        Restart();
     }
 }
 
@@ -122,8 +118,7 @@ TEST_F(TypedValuesTest, SaveWritesTheValueTypedAndNotLeft) {
         EXPECT_TRUE(Messages().empty());
         ASSERT_TRUE(after);
         EXPECT_TRUE(c.saved(*after));
-        window_.reset();
-        g_ = std::make_unique<GlobalParameter>();
+        Restart();
     }
 }
 
@@ -170,8 +165,7 @@ TEST_F(TypedValuesTest, ARefusedValueStopsTheCommandWithItsMessage) {
         platform_.fakeFileDialogs.saveAnswers.push_back(recent.string());
         window_->menuEntry("mnuFileItem(3)")->trigger();
         ASSERT_TRUE(std::filesystem::exists(recent));
-        window_.reset();
-        g_ = std::make_unique<GlobalParameter>();
+        Restart();
         platform_.fakeFileDialogs.saveRequests.clear();
     }
     for (const Command& command : commands) {
@@ -181,18 +175,7 @@ TEST_F(TypedValuesTest, ARefusedValueStopsTheCommandWithItsMessage) {
         const float load = g_->LoadP;
         TypeWithoutLeaving("Txt_last", "0");
         // A modal window that did open is closed again, so that the test goes on and fails.
-        bool opened = false;
-        QTimer closer;
-        QObject::connect(&closer, &QTimer::timeout, [&] {
-            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                opened = true;
-                dialog->reject();
-            }
-        });
-        closer.start(20);
-        command.run();
-        closer.stop();
-        EXPECT_FALSE(opened);
+        EXPECT_EQ(CloseModalsWhile(command.run), 0);
         EXPECT_FALSE(command.ran());
         EXPECT_EQ(Messages(), std::vector<std::string>{" Load has to be given as a posetiv value > 0  "});
         QLineEdit* box = window_->textBox("Txt_last");
@@ -200,8 +183,7 @@ TEST_F(TypedValuesTest, ARefusedValueStopsTheCommandWithItsMessage) {
         EXPECT_TRUE(IsGreen(box));
         EXPECT_EQ(Text(box->text()), "0");
         EXPECT_FLOAT_EQ(g_->LoadP, load);
-        window_.reset();
-        g_ = std::make_unique<GlobalParameter>();
+        Restart();
     }
 }
 
@@ -211,13 +193,7 @@ TEST_F(TypedValuesTest, AfterAModalWindowNoBoxShowsAValueTheStateDoesNotHold) {
         SCOPED_TRACE(menu);
         Start();
         TypeWithoutLeaving("Txt_last", "18");
-        QTimer closer;
-        QObject::connect(&closer, &QTimer::timeout, [] {
-            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
-        });
-        closer.start(20);
-        window_->menuEntry(menu)->trigger();
-        closer.stop();
+        CloseModalsWhile([&] { window_->menuEntry(menu)->trigger(); });
         // The desktop gives the activation back to the main window.
         window_->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
@@ -232,7 +208,37 @@ TEST_F(TypedValuesTest, AfterAModalWindowNoBoxShowsAValueTheStateDoesNotHold) {
         EXPECT_FALSE(IsGreen(window_->textBox("Txt_last")));
         EXPECT_EQ(Text(window_->textBox("Txt_last")->text()), "18.00");
         EXPECT_TRUE(Messages().empty());
-        window_.reset();
-        g_ = std::make_unique<GlobalParameter>();
+        Restart();
+    }
+}
+
+// A box that shows what the state holds is not taken again, before the command or after the
+// window closes: no second recalculation, so a run's message shows once, or not at all when
+// nothing was typed.
+TEST_F(TypedValuesTest, ABoxNotTypedIntoIsNotTakenAgain) {
+    struct Case {
+        const char* typed; // nothing: the caret only stands in the box
+        std::size_t messages;
+    };
+    for (const Case& c : {Case{nullptr, 0}, Case{"18", 1}}) {
+        SCOPED_TRACE(c.typed ? c.typed : "nothing typed");
+        Start();
+        // D50 does not take the M20 bolt: every run shows the misfit message.
+        window_->option("Opt_bolt_bulldog(1)")->click();
+        window_->ChooseConnector(0);
+        ASSERT_FALSE(Messages().empty());
+        if (c.typed) {
+            TypeWithoutLeaving("Txt_last", c.typed);
+        } else {
+            window_->textBox("Txt_last")->setFocus(Qt::MouseFocusReason);
+            QApplication::processEvents();
+        }
+        CloseModalsWhile([&] { window_->menuEntry("mnuklasse")->trigger(); });
+        window_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+        QTest::qWait(20);
+        EXPECT_EQ(Messages().size(), c.messages);
+        EXPECT_FALSE(IsGreen(window_->textBox("Txt_last")));
+        Restart();
     }
 }

@@ -73,9 +73,7 @@ QByteArray Bytes(const QString& path) {
 }
 
 mode_t ModeOf(const QString& path) {
-    struct stat info {};
-    stat(QFile::encodeName(path).constData(), &info);
-    return info.st_mode & 07777;
+    return varnok::test::ModeOf(QFile::encodeName(path).toStdString());
 }
 
 TEST_F(Renderer, ListsTheDetailedSheetOfAnOpenedProject) {
@@ -314,11 +312,12 @@ TEST_F(Renderer, AWriteThatFailsLeavesTheEarlierFile) {
 // A report is a file as the user writes one: a new one takes the umask, a replaced one keeps its
 // mode, a link keeps pointing at its file, and a name as long as the folder takes is taken.
 TEST_F(Renderer, TheReportIsWrittenAsAFileOfTheUsers) {
-    const mode_t mask = umask(027);
-    const QString fresh = Out("fresh.pdf");
-    ASSERT_EQ(Render({"--what", "report", "--out", fresh}).exitCode, 0);
-    EXPECT_EQ(ModeOf(fresh), 0640u);
-    umask(mask);
+    {
+        const varnok::test::Umask mask(027);
+        const QString fresh = Out("fresh.pdf");
+        ASSERT_EQ(Render({"--what", "report", "--out", fresh}).exitCode, 0);
+        EXPECT_EQ(ModeOf(fresh), 0640u);
+    }
 
     const QString kept = Out("kept.pdf");
     ASSERT_EQ(Render({"--what", "report", "--out", kept}).exitCode, 0);

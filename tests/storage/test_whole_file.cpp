@@ -32,22 +32,7 @@ protected:
         std::ifstream in(path, std::ios::binary);
         return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     }
-    static mode_t ModeOf(const fs::path& path) {
-        struct stat info {};
-        stat(path.c_str(), &info);
-        return info.st_mode & 07777;
-    }
     ScratchFolder scratch_;
-};
-
-// The umask of the test, put back afterwards.
-class Umask {
-public:
-    explicit Umask(mode_t mask) : previous_(umask(mask)) {}
-    ~Umask() { umask(previous_); }
-
-private:
-    mode_t previous_;
 };
 
 } // namespace

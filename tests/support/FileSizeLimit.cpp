@@ -1,5 +1,7 @@
 #include "FileSizeLimit.h"
 
+#include <sys/stat.h>
+
 namespace varnok::test {
 
 FileSizeLimit::FileSizeLimit(rlim_t bytes) {
@@ -13,6 +15,18 @@ FileSizeLimit::FileSizeLimit(rlim_t bytes) {
 FileSizeLimit::~FileSizeLimit() {
     setrlimit(RLIMIT_FSIZE, &previous_);
     std::signal(SIGXFSZ, previousHandler_);
+}
+
+Umask::Umask(mode_t mask) : previous_(umask(mask)) {}
+
+Umask::~Umask() {
+    umask(previous_);
+}
+
+mode_t ModeOf(const std::filesystem::path& file) {
+    struct stat info {};
+    if (stat(file.c_str(), &info) != 0) return 0;
+    return info.st_mode & 07777;
 }
 
 std::set<std::string> NamesIn(const std::filesystem::path& folder) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include <sys/resource.h>
+#include <sys/types.h>
 
 namespace varnok::test {
 
@@ -26,5 +27,20 @@ private:
 
 // The names of the entries of a folder, for checking that a failed write left nothing behind.
 std::set<std::string> NamesIn(const std::filesystem::path& folder);
+
+// The umask of this process (and of the programs it starts) for as long as the value lives.
+class Umask {
+public:
+    explicit Umask(mode_t mask);
+    ~Umask();
+    Umask(const Umask&) = delete;
+    Umask& operator=(const Umask&) = delete;
+
+private:
+    mode_t previous_;
+};
+
+// The permission bits of a file (0 when it cannot be read).
+mode_t ModeOf(const std::filesystem::path& file);
 
 } // namespace varnok::test
