@@ -6,7 +6,6 @@
 #include "Picture.h"
 #include "PictureBox.h"
 #include "Presentation.h"
-#include "PrintError.h"
 #include "PrintMain.h"
 #include "PrinterSurface.h"
 #include "RecordingSurface.h"
