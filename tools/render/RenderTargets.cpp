@@ -27,15 +27,6 @@ namespace varnok::render {
 
 namespace {
 
-// A recording of a picture box's drawing area in the same user frame.
-RecordingSurface RecordingOf(const PictureBox& box) {
-    const QRect area = box.contentsRect();
-    RecordingSurface record(area.width(), area.height());
-    record.SetScale(box.ScaleLeft(), box.ScaleTop(), box.ScaleLeft() + box.ScaleWidth(),
-                    box.ScaleTop() + box.ScaleHeight());
-    return record;
-}
-
 // A box's background figure, shown at its own pixel size from the top-left corner.
 void RecordBackground(const PictureBox& box, RecordingSurface& record) {
     const Picture& picture = box.picture();
