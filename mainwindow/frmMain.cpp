@@ -671,8 +671,15 @@ void frmMain::ShowSpacingFigure() {
         ShowPicture("Pic_av_bolter", *key);
         ShowPicture("Pic_av_bulldog", *key);
     }
-    WriteSpacingTables(g_, lastRun_.layoutIndex, *pictureBox("Pic_av_bolter_dif"), *pictureBox("Pic_av_bulldog_dif"),
-                       decimalSeparator_);
+    DrawSpacingTables(*pictureBox("Pic_av_bolter_dif"), *pictureBox("Pic_av_bulldog_dif"));
+}
+
+void frmMain::DrawSpacingTables(DrawingSurface& bolts, DrawingSurface& connectors) const {
+    WriteSpacingTables(g_, lastRun_.layoutIndex, bolts, connectors, decimalSeparator_);
+}
+
+bool frmMain::SpacingTablesFilled() const {
+    return PresentMainWindow(g_, lastRun_, decimalSeparator_).spacingFilled;
 }
 
 void frmMain::ShowAbout() {

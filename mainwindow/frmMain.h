@@ -31,6 +31,7 @@ class QRadioButton;
 namespace varnok {
 
 struct Platform;
+class DrawingSurface;
 class PictureBox;
 class InputBoxes;
 struct FigureKey;
@@ -117,6 +118,11 @@ public:
     // The figures of the connection type and the bolt pattern, and the spacing tables.
     void ShowConnectionFigure();
     void ShowSpacingFigure();
+    // Both spacing tables of the last run, drawn onto the given surfaces as the window draws them
+    // onto its own boxes. They show that run's spacing only when SpacingTablesFilled: a run that
+    // stopped before the spacing rules leaves the window's boxes empty.
+    void DrawSpacingTables(DrawingSurface& bolts, DrawingSurface& connectors) const;
+    bool SpacingTablesFilled() const;
 
     // The class-choice window, created hidden when first needed; destroyed when it is closed.
     Frm_tarvik_fak_klass& ClassWindow();

@@ -94,8 +94,9 @@ public:
 };
 
 // The printed page adds page and document handling. The document begins with the first thing
-// drawn. A printer failure throws PrintError (PrintError.h) from the operation where it happens;
-// the caller then calls Abort, so that no part of the failed document reaches the printer.
+// drawn or the first NewPage. A printer failure throws PrintError (PrintError.h) from the
+// operation where it happens; the caller then calls Abort, so that no part of the failed
+// document reaches the printer.
 class PageSurface : public DrawingSurface {
 public:
     // Ends the current page and begins the next one.

@@ -10,6 +10,7 @@
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -46,7 +47,6 @@ struct Picture::Document {
     QSize size;
     QRectF viewBox;
     std::vector<Part> parts;
-    int ownTexts = 0;
 };
 
 namespace {
@@ -275,7 +275,6 @@ std::optional<Picture::Document> InParts(const QString& document) {
         from = t.end;
     }
     if (!graphics(from, s->tailBegin)) return std::nullopt;
-    d.ownTexts = static_cast<int>(s->texts.size());
     return d;
 }
 
@@ -333,7 +332,9 @@ QSize Picture::NaturalSize() const {
 }
 
 int Picture::OwnTextCount() const {
-    return document_ ? document_->ownTexts : 0;
+    if (!document_) return 0;
+    return static_cast<int>(
+        std::ranges::count_if(document_->parts, [](const Part& p) { return p.text.has_value(); }));
 }
 
 void Picture::Render(QPainter& painter, const QRectF& target) const {

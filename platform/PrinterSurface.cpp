@@ -10,7 +10,6 @@
 #include <QPrinter>
 
 #include <filesystem>
-#include <functional>
 #include <string_view>
 
 namespace varnok {

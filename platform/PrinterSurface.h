@@ -4,13 +4,13 @@
 // 200 x 290 units on whatever paper the printer holds. Works the same with a PDF QPrinter
 // (QPrinter::PdfFormat), which is how the report is rendered in tests.
 //
-// The document begins with the first thing drawn. The surface keeps the pages of the open
-// document and hands them to the printer only at EndDoc, so that a document that fails or is
-// aborted halfway never reaches the printer: no printer cancels a job reliably once it has
-// begun (Qt's own print engines on Linux cannot). A PDF is made in memory and written whole
-// through the checked write of WholeFile.h, so no cut-off file is ever left and a failed write
-// keeps the earlier file. A refused document, page or file throws PrintError from EndDoc. A
-// second EndDoc finds nothing open.
+// The document begins with the first thing drawn or the first NewPage. The surface keeps the
+// pages of the open document and hands them to the printer only at EndDoc, so that a document
+// that fails or is aborted halfway never reaches the printer: no printer cancels a job reliably
+// once it has begun (Qt's own print engines on Linux cannot). A PDF is made in memory and
+// written whole through the checked write of WholeFile.h, so no cut-off file is ever left and a
+// failed write keeps the earlier file. A refused document, page or file throws PrintError from
+// EndDoc. A second EndDoc finds nothing open.
 // Line widths are printer pixels; texts are measured with the printer's own font metrics.
 
 #include "DrawingSurface.h"

@@ -75,7 +75,8 @@ public:
 
     // Makes the recorded printer fail at the chosen operation (or never, with nothing): the
     // first drawing of a document, a NewPage or the EndDoc of an open document throws
-    // PrintError there and leaves the document open for the caller to abort.
+    // PrintError there. A failed first drawing opens no document; a failed NewPage or EndDoc
+    // leaves the document open for the caller to abort.
     void FailAt(std::optional<PageOperation> operation) { injected_.FailAt(operation); }
 
     // Everything printed since the last Cls, in order. An empty text is recorded too.

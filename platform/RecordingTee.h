@@ -5,9 +5,19 @@
 // surface, and the recording takes every state change, print, line and picture with it.
 
 #include "DrawingSurface.h"
+#include "PictureBox.h"
 #include "RecordingSurface.h"
 
 namespace varnok {
+
+// A recording of a picture box's drawing area in the same user frame, for a tee over the box.
+inline RecordingSurface RecordingOf(const PictureBox& box) {
+    const QRect area = box.contentsRect();
+    RecordingSurface record(area.width(), area.height());
+    record.SetScale(box.ScaleLeft(), box.ScaleTop(), box.ScaleLeft() + box.ScaleWidth(),
+                    box.ScaleTop() + box.ScaleHeight());
+    return record;
+}
 
 class RecordingTee : public DrawingSurface {
 public:

@@ -2,7 +2,6 @@
 
 #include "Text.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 

@@ -184,13 +184,7 @@ protected:
             ASSERT_EQ(kLayouts[index].label, l.label) << where;
             PictureBox& bolts = *window_->pictureBox("Pic_av_bolter_dif");
             PictureBox& connectors = *window_->pictureBox("Pic_av_bulldog_dif");
-            const auto recordingOf = [](const PictureBox& box) {
-                RecordingSurface record(box.contentsRect().width(), box.contentsRect().height());
-                record.SetScale(box.ScaleLeft(), box.ScaleTop(), box.ScaleLeft() + box.ScaleWidth(),
-                                box.ScaleTop() + box.ScaleHeight());
-                return record;
-            };
-            RecordingSurface boltRecord = recordingOf(bolts), connectorRecord = recordingOf(connectors);
+            RecordingSurface boltRecord = RecordingOf(bolts), connectorRecord = RecordingOf(connectors);
             RecordingTee boltTee(bolts, boltRecord), connectorTee(connectors, connectorRecord);
             WriteSpacingTables(*g_, index, boltTee, connectorTee);
             const std::string at = std::string(l.label) + " " + where;

@@ -17,7 +17,9 @@ QByteArray SetupFileIn(const QByteArray& shipped, const std::string& language) {
 
 } // namespace
 
-RenderSession::RenderSession(const std::optional<std::string>& language) {
+RenderSession::RenderSession(const std::optional<std::string>& language, int dpi) {
+    platform_.fakeScreen.dpiX = dpi;
+    platform_.fakeScreen.dpiY = dpi;
     const QString data = VARNOK_DATA_DIR;
     for (const char* name : {"VarnokMaterial.csv", "VarnokProfile.csv"})
         QFile::copy(data + "/" + name, folder_.filePath(name));

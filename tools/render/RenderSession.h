@@ -18,9 +18,10 @@ namespace varnok::render {
 
 class RenderSession {
 public:
-    // Starts the main window. A language of "Eng" or "Nor" is also the start language of the
-    // setup file, so the start values are those of that language.
-    explicit RenderSession(const std::optional<std::string>& language);
+    // Starts the main window, laid out for a screen of dpi dots per inch. A language of "Eng"
+    // or "Nor" is also the start language of the setup file, so the start values are those of
+    // that language.
+    explicit RenderSession(const std::optional<std::string>& language, int dpi = 96);
 
     // Opens the project as File, Open does. Returns an empty text when it opened, else the
     // reason in one line.

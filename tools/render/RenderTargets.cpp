@@ -5,13 +5,10 @@
 #include "ExplanationWindows.h"
 #include "Picture.h"
 #include "PictureBox.h"
-#include "Presentation.h"
-#include "PrintError.h"
 #include "PrintMain.h"
 #include "PrinterSurface.h"
 #include "RecordingSurface.h"
 #include "RecordingTee.h"
-#include "SpacingTables.h"
 #include "SurfaceListing.h"
 #include "frmDetailed.h"
 
@@ -27,15 +24,6 @@
 namespace varnok::render {
 
 namespace {
-
-// A recording of a picture box's drawing area in the same user frame.
-RecordingSurface RecordingOf(const PictureBox& box) {
-    const QRect area = box.contentsRect();
-    RecordingSurface record(area.width(), area.height());
-    record.SetScale(box.ScaleLeft(), box.ScaleTop(), box.ScaleLeft() + box.ScaleWidth(),
-                    box.ScaleTop() + box.ScaleHeight());
-    return record;
-}
 
 // A box's background figure, shown at its own pixel size from the top-left corner.
 void RecordBackground(const PictureBox& box, RecordingSurface& record) {
@@ -67,7 +55,7 @@ Rendered MainPicture(RenderSession& s) {
 }
 
 // The figures the run put into the figure boxes, and both spacing tables drawn again by the
-// routine and arguments the window drew them with, this time recorded.
+// window's own routine, this time recorded.
 Rendered MainListing(RenderSession& s) {
     std::string listing;
     for (const char* name : {"Pic_forbindelse", "Pic_av_bolter", "Pic_av_bulldog"}) {
@@ -80,11 +68,10 @@ Rendered MainListing(RenderSession& s) {
     PictureBox& connectors = *s.main().pictureBox("Pic_av_bulldog_dif");
     RecordingSurface boltRecord = RecordingOf(bolts);
     RecordingSurface connectorRecord = RecordingOf(connectors);
-    if (PresentMainWindow(s.state(), s.main().lastRun(), s.decimalSeparator()).spacingFilled) {
+    if (s.main().SpacingTablesFilled()) {
         RecordingTee boltTee(bolts, boltRecord);
         RecordingTee connectorTee(connectors, connectorRecord);
-        WriteSpacingTables(s.state(), s.main().lastRun().layoutIndex, boltTee, connectorTee,
-                           s.decimalSeparator());
+        s.main().DrawSpacingTables(boltTee, connectorTee);
     }
     listing += Titled("Pic_av_bolter_dif", boltRecord) + Titled("Pic_av_bulldog_dif", connectorRecord);
     return {{}, listing, {}};

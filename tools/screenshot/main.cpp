@@ -1,28 +1,22 @@
 // Renders the main window, or one of its small windows, to a PNG for a person to look at:
 //   varnok_screenshot [--dpi N] [--window main|classes|setup|about] <out.png> [Eng|Nor]
 //                     [layout letter: a|b] [bolts index] [connectors 0|1]
-// It starts the real window on a temporary copy of the shipped files, in the language asked for.
+// It starts the real window as the renderer does (RenderSession.h), in the language asked for.
 // --dpi N lays the windows out for a screen of N dots per inch (96 when not given) and draws
 // their 8-point text as large as such a screen does.
-#include "FakePlatform.h"
-#include "GlobalParameter.h"
 #include "ClassAndSetupWindows.h"
+#include "RenderSession.h"
 #include "frmAbout.h"
 #include "frmMain.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
 #include <QFont>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -49,24 +43,9 @@ int main(int argc, char** argv) {
     QFont font("Liberation Sans");
     font.setPointSizeF(8.0 * dpi / 96.0);
     QApplication::setFont(font);
-    const QString language = n > 2 ? args[2] : "Eng";
 
-    QTemporaryDir folder;
-    const QString data = VARNOK_DATA_DIR;
-    for (const char* name : {"VarnokMaterial.csv", "VarnokProfile.csv"})
-        QFile::copy(data + "/" + name, folder.filePath(name));
-    QFile setup(folder.filePath("Varnoksetup.csv"));
-    setup.open(QIODevice::WriteOnly);
-    setup.write("FileName:;Varnoksetup.csv;\r\nLanguage;" + language.toLatin1() +
-                "\r\n0;1;2;3\r\ngam_timb;gam_lam;gam_kerto;gam_k-bjelke\r\n1.3;1.25;1.2;1.25;\r\n");
-    setup.close();
-
-    auto state = std::make_unique<varnok::GlobalParameter>();
-    varnok::FakePlatform platform;
-    platform.fakeScreen.dpiX = dpi;
-    platform.fakeScreen.dpiY = dpi;
-    varnok::frmMain window(*state, platform, folder.path().toStdString());
-    window.Load();
+    varnok::render::RenderSession session(n > 2 ? args[2] : "Eng", dpi);
+    varnok::frmMain& window = session.main();
     // The changes go through the window's own controls, as a user's clicks would.
     if (n > 5 && std::atoi(args[5]) == 1) window.option("Opt_bolt_bulldog(1)")->click();
     if (n > 4) {
@@ -84,11 +63,11 @@ int main(int argc, char** argv) {
     const std::string_view name = shown;
     if (name == "classes") return save(window.ClassWindow());
     if (name == "setup") {
-        varnok::frmSetup setup(*state, platform, window);
+        varnok::frmSetup setup(session.state(), session.platform(), window);
         return save(setup);
     }
     if (name == "about") {
-        varnok::frmAbout about(*state, platform, &window);
+        varnok::frmAbout about(session.state(), session.platform(), &window);
         return save(about);
     }
     return save(window);
