@@ -73,7 +73,6 @@ public:
     // A box's rectangle in the sheet's user units: (x, y) its top-left corner, the height
     // negative since y grows upward.
     QRectF EquationBoxOnSheet(std::string_view name) const;
-    const DetailedWindowLayout& layoutTwips() const { return layout_; }
     bool sheetDrawn() const { return drawn(); }
 
 protected:
@@ -89,7 +88,6 @@ private:
     const GlobalParameter& g_;
     const ScreenMetrics& screen_;
     char decimalSeparator_;
-    DetailedWindowLayout layout_;
     std::array<PictureBox*, 10> boxes_{};
 };
 
