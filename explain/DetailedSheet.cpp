@@ -12,20 +12,26 @@ namespace varnok {
 namespace {
 
 // The three bolt-property lines at the right of the beta block: label at x 35, value ending at
-// x 75, unit at x 77. `dy` places the line above the t2 line of the block.
+// x 75, unit at x 77. `dy` places the line above the t2 line of the block. The labels are
+// English for "Eng" and Norwegian for any other language code.
 struct BoltPropertyRow {
     float dy;
-    std::string_view english; // "Eng"
-    std::string_view other;   // any other language code
+    NorwegianEnglish label;
     float GlobalParameter::*value;
     std::string_view unit;
 };
 constexpr BoltPropertyRow kBoltProperties[] = {
-    {5.5f, "My,Rk (Bolt, yield moment)          =", "My,Rk  (Bolt, flytemoment)        =",
-     &GlobalParameter::My_Rk, "Nmm"},
-    {2.6f, "Fax,Rk (Bolt, tensile capacity)     =", "Fax,Rk (Bolt, strekkapasitet)     =",
-     &GlobalParameter::F_tension, "N"},
-    {0, "Fax,Rk (Washer, axial capacity)  =", "Fax,Rk (Skivens, trykkapasitet) =", &GlobalParameter::F_washer,
+    {5.5f,
+     {"My,Rk  (Bolt, flytemoment)        =", "My,Rk (Bolt, yield moment)          ="},
+     &GlobalParameter::My_Rk,
+     "Nmm"},
+    {2.6f,
+     {"Fax,Rk (Bolt, strekkapasitet)     =", "Fax,Rk (Bolt, tensile capacity)     ="},
+     &GlobalParameter::F_tension,
+     "N"},
+    {0,
+     {"Fax,Rk (Skivens, trykkapasitet) =", "Fax,Rk (Washer, axial capacity)  ="},
+     &GlobalParameter::F_washer,
      "N"},
 };
 
@@ -33,7 +39,7 @@ void DrawBoltProperties(DrawingSurface& s, const GlobalParameter& g, const Sheet
     for (const BoltPropertyRow& row : kBoltProperties) {
         const float y = lines.Y() + row.dy;
         const std::string value = FormatMask(g.*row.value, "0.00", sep);
-        PrintAt(s, 35, y, EnglishElseNorwegian(g.LanguageCode) == Language::English ? row.english : row.other);
+        PrintAt(s, 35, y, InLanguage(EnglishElseNorwegian(g.LanguageCode), row.label));
         PrintAt(s, 75 - s.TextWidth(value), y, value);
         PrintAt(s, 77, y, row.unit);
     }
