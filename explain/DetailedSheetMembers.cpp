@@ -9,7 +9,6 @@
 #include "MemberCaptions.h"
 #include "NorwegianEnglish.h"
 
-#include <array>
 #include <string>
 
 namespace varnok {

@@ -1,7 +1,6 @@
 #include "frmDetailed.h"
 
 #include "FigureResource.h"
-#include "FigureSelection.h"
 #include "NorwegianEnglish.h"
 #include "Picture.h"
 #include "PictureBox.h"

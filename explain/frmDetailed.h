@@ -21,7 +21,6 @@ class QPushButton;
 namespace varnok {
 
 class PictureBox;
-class ScreenMetrics;
 
 // Where an equation box stands: left and top in twips, from the sheet's client origin for every
 // box but Pic_r_c, whose place counts from the window's client origin.
