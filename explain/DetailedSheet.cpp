@@ -1,5 +1,6 @@
 #include "DetailedSheet.h"
 
+#include "CalculationTexts.h"
 #include "DrawnText.h"
 #include "Format.h"
 #include "NorwegianEnglish.h"
@@ -46,32 +47,21 @@ void DrawBoltProperties(DrawingSurface& s, const GlobalParameter& g, const Sheet
 }
 
 // The k90 and fh0k blocks: a heading 1.5 lines down, and 1.2 lines below it the formula at
-// x 2, the formula with the state's values and the result.
-struct FormulaLine {
-    std::string_view formula;
-    float valuesX;
-    std::string withValues;
-    float resultX;
-    std::string result;
-};
-
-void DrawFormulaBlock(DrawingSurface& s, SheetLines& lines, std::string_view heading, const FormulaLine& f) {
+// x 2, the formula with the state's values at valuesX and the result at resultX.
+void DrawFormulaBlock(DrawingSurface& s, SheetLines& lines, std::string_view heading, const FormulaTexts& f,
+                      float valuesX, float resultX) {
     lines.SheetLine += 1.5f;
     PrintAt(s, 2, lines.Y(), heading);
     lines.SheetLine += 1.2f;
     const DrawnText line[] = {{2, lines.Y(), TextStyle::Plain, f.formula},
-                              {f.valuesX, lines.Y(), TextStyle::Plain, f.withValues},
-                              {f.resultX, lines.Y(), TextStyle::Plain, f.result}};
+                              {valuesX, lines.Y(), TextStyle::Plain, f.withValues},
+                              {resultX, lines.Y(), TextStyle::Plain, f.result}};
     DrawTexts(s, line);
 }
 
 void DrawEffectiveNumbers(DrawingSurface& s, const GlobalParameter& g, float y, char sep) {
-    const bool alongGrain = g.RowAlongGrain == kTrue;
-    const auto effective = [&](float nef) {
-        return alongGrain ? FormatMask(nef, "0.00", sep) : FormatMask(g.NumberOfBolts, "0", sep);
-    };
-    const std::string bolts = effective(g.nef_total);
-    const std::string connectors = effective(g.nef_connector_total);
+    const std::string bolts = EffectiveNumberText(g, g.nef_total, sep);
+    const std::string connectors = EffectiveNumberText(g, g.nef_connector_total, sep);
     const DrawnText line[] = {
         {2, y, TextStyle::Plain,
          InLanguage(g, {"Effektive antall bolter, nef_b", "Number of effective bolts, nef_b"})},
@@ -100,16 +90,11 @@ void DrawDetailedSheet(DrawingSurface& s, EquationBoxes& boxes, const GlobalPara
                          : InLanguage(g, {"Enkelsnittet forbindelse :", "Single shear :"})});
 
     DrawFormulaBlock(s, lines, InLanguage(g, {"Beregning av k90 :", "Calculation of k90 :"}),
-                     {"k90 = 1.35 + 0.015 x d   = ", 22,
-                      "1.35 + 0.015 x " + FormatMask(g.d, "00", sep) + "  =", 40,
-                      FormatMask(g.k90, "0.00", sep)});
+                     K90Texts(g, sep), 22, 40);
     DrawFormulaBlock(s, lines,
                      InLanguage(g, {"Beregning av karakteristisk hullkantfasthet fhk :",
                                     "Calculation of characteristic embedment strength fhk :"}),
-                     {"fh0k = 0.082 x (1 - 0.01 x d) x pk  = ", 29,
-                      " 0.082 x  ( 1 - 0.01  x " + FormatMask(g.d, "00", sep) + ") x " +
-                          FormatMask(g.rho_k, "00", sep) + " = ",
-                      55, FormatMask(g.fh0k, "0.00", sep)});
+                     Fh0kTexts(g, sep), 29, 55);
 
     lines.SheetLine += 1.2f;
     DrawMemberEmbedmentBlocks(s, g, lines, sep);

@@ -4,6 +4,7 @@
 // and the notes of the beta block, which the detailed sheet writes alike, differ by the code, one
 // row of MemberCaptions.h.
 
+#include "CalculationTexts.h"
 #include "CapacityLines.h"
 #include "Lookups.h"
 #include "MemberCaptions.h"
@@ -108,12 +109,12 @@ void PrintBetaBlock(Lines& out, float x, float y) {
     const GlobalParameter& g = out.State();
     const MemberCaptionRow* row = MemberCaptionsOf(g);
     if (row == nullptr) return;
-    out.At(x, y, "Beta :  fh2k / fh1k = " + out.Format(g.beta, "0.00 "));
+    out.At(x, y, BetaText(g, out.DecimalSeparator()));
     const Text* notes[2] = {&row->afterT1, &PrintedAfterT2(*row)};
     for (int p = 0; p < 2; ++p) {
         const Position& position = kPositions[p];
         out.At(x, y - 5 * (p + 1),
-               g.*position.tLabel + out.Format(g.*position.t, "0.00") + std::string(out(*notes[p])));
+               ThicknessText(g.*position.tLabel, g.*position.t, out(*notes[p]), out.DecimalSeparator()));
     }
 }
 
