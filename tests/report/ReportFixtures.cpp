@@ -64,6 +64,11 @@ std::optional<PrintedText> TextAt(const RecordingSurface& page, float x, float y
     return std::nullopt;
 }
 
+std::string TextOrNothing(const RecordingSurface& page, float x, float y) {
+    const auto t = TextAt(page, x, y);
+    return t ? t->text : "<nothing>";
+}
+
 std::vector<std::string> TextsOnLine(const RecordingSurface& page, float y) {
     std::vector<std::string> texts;
     for (const PrintedText& t : page.TextsAtY(y))

@@ -29,6 +29,8 @@ std::unique_ptr<RecordingSurface> ReportPage();
 std::unique_ptr<RecordingSurface> ReportPageAfterHeading();
 // The text printed with its top-left corner at (x, y), if any (within a thousandth of a unit).
 std::optional<PrintedText> TextAt(const RecordingSurface& page, float x, float y);
+// Its text, or "<nothing>" where nothing is printed there, for comparing with the text expected.
+std::string TextOrNothing(const RecordingSurface& page, float x, float y);
 // The texts of a line at y, in print order.
 std::vector<std::string> TextsOnLine(const RecordingSurface& page, float y);
 // Where a text printed in its own font on a ReportPage ends: x plus its width there.

@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +23,7 @@ inline constexpr float kX0 = 16;
 inline constexpr float kY0 = 177;
 
 using test::TextAt;
+using test::TextOrNothing;
 
 // The section on a page in the font that heading 4.0 leaves.
 inline std::unique_ptr<RecordingSurface> PrintedSection(const GlobalParameter& g,
@@ -31,11 +31,6 @@ inline std::unique_ptr<RecordingSurface> PrintedSection(const GlobalParameter& g
     auto page = test::ReportPageAfterHeading();
     PrintCapacitySection(*page, g, kX0, kY0, 9, decimalSeparator);
     return page;
-}
-
-inline std::string TextOrNothing(const RecordingSurface& page, float x, float y) {
-    const auto t = TextAt(page, x, y);
-    return t ? t->text : "<nothing>";
 }
 
 // Every text that begins with prefix, in print order.
