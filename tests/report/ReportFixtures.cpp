@@ -8,6 +8,7 @@
 #include "PrinterSurface.h"
 #include "StartValues.h"
 
+#include <QDir>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
@@ -98,6 +99,13 @@ std::unique_ptr<QPrinter> A4PdfPrinter(const QString& path) {
     printer->setOutputFileName(path);
     printer->setPageSize(QPageSize(QPageSize::A4));
     return printer;
+}
+
+QString KeptOrTemporaryPdf(const QTemporaryDir& dir, const QString& name) {
+    const QString keep = qEnvironmentVariable("VARNOK_REPORT_PDF_DIR");
+    if (keep.isEmpty()) return dir.filePath(name);
+    QDir().mkpath(keep);
+    return QDir(keep).filePath(name);
 }
 
 bool RenderReportPdf(const GlobalParameter& g, const QString& path) {

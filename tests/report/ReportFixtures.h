@@ -8,6 +8,7 @@
 
 #include <QPrinter>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <memory>
 #include <optional>
@@ -39,6 +40,10 @@ float RightEdge(const RecordingSurface& page, const PrintedText& text);
 // A PDF printer on A4 paper with the printer's own margins (Qt's PDF writer keeps 10 pt, as a
 // laser printer does).
 std::unique_ptr<QPrinter> A4PdfPrinter(const QString& path);
+
+// Where a test writes a PDF page of that name: in the folder that VARNOK_REPORT_PDF_DIR names
+// (made if need be), to be looked at after the run; without it in dir, which the test removes.
+QString KeptOrTemporaryPdf(const QTemporaryDir& dir, const QString& name);
 
 // Renders the report of g to a PDF file on A4 paper, as the print command does (the report,
 // then a second end of the document); true when the file was written.
