@@ -1,5 +1,6 @@
 #include "DetailedSheet.h"
 
+#include "CalculationTexts.h"
 #include "DrawnText.h"
 #include "Format.h"
 #include "NorwegianEnglish.h"
@@ -12,20 +13,26 @@ namespace varnok {
 namespace {
 
 // The three bolt-property lines at the right of the beta block: label at x 35, value ending at
-// x 75, unit at x 77. `dy` places the line above the t2 line of the block.
+// x 75, unit at x 77. `dy` places the line above the t2 line of the block. The labels are
+// English for "Eng" and Norwegian for any other language code.
 struct BoltPropertyRow {
     float dy;
-    std::string_view english; // "Eng"
-    std::string_view other;   // any other language code
+    NorwegianEnglish label;
     float GlobalParameter::*value;
     std::string_view unit;
 };
 constexpr BoltPropertyRow kBoltProperties[] = {
-    {5.5f, "My,Rk (Bolt, yield moment)          =", "My,Rk  (Bolt, flytemoment)        =",
-     &GlobalParameter::My_Rk, "Nmm"},
-    {2.6f, "Fax,Rk (Bolt, tensile capacity)     =", "Fax,Rk (Bolt, strekkapasitet)     =",
-     &GlobalParameter::F_tension, "N"},
-    {0, "Fax,Rk (Washer, axial capacity)  =", "Fax,Rk (Skivens, trykkapasitet) =", &GlobalParameter::F_washer,
+    {5.5f,
+     {"My,Rk  (Bolt, flytemoment)        =", "My,Rk (Bolt, yield moment)          ="},
+     &GlobalParameter::My_Rk,
+     "Nmm"},
+    {2.6f,
+     {"Fax,Rk (Bolt, strekkapasitet)     =", "Fax,Rk (Bolt, tensile capacity)     ="},
+     &GlobalParameter::F_tension,
+     "N"},
+    {0,
+     {"Fax,Rk (Skivens, trykkapasitet) =", "Fax,Rk (Washer, axial capacity)  ="},
+     &GlobalParameter::F_washer,
      "N"},
 };
 
@@ -33,39 +40,28 @@ void DrawBoltProperties(DrawingSurface& s, const GlobalParameter& g, const Sheet
     for (const BoltPropertyRow& row : kBoltProperties) {
         const float y = lines.Y() + row.dy;
         const std::string value = FormatMask(g.*row.value, "0.00", sep);
-        PrintAt(s, 35, y, EnglishElseNorwegian(g.LanguageCode) == Language::English ? row.english : row.other);
+        PrintAt(s, 35, y, InLanguage(EnglishElseNorwegian(g.LanguageCode), row.label));
         PrintAt(s, 75 - s.TextWidth(value), y, value);
         PrintAt(s, 77, y, row.unit);
     }
 }
 
 // The k90 and fh0k blocks: a heading 1.5 lines down, and 1.2 lines below it the formula at
-// x 2, the formula with the state's values and the result.
-struct FormulaLine {
-    std::string_view formula;
-    float valuesX;
-    std::string withValues;
-    float resultX;
-    std::string result;
-};
-
-void DrawFormulaBlock(DrawingSurface& s, SheetLines& lines, std::string_view heading, const FormulaLine& f) {
+// x 2, the formula with the state's values at valuesX and the result at resultX.
+void DrawFormulaBlock(DrawingSurface& s, SheetLines& lines, std::string_view heading, const FormulaTexts& f,
+                      float valuesX, float resultX) {
     lines.SheetLine += 1.5f;
     PrintAt(s, 2, lines.Y(), heading);
     lines.SheetLine += 1.2f;
     const DrawnText line[] = {{2, lines.Y(), TextStyle::Plain, f.formula},
-                              {f.valuesX, lines.Y(), TextStyle::Plain, f.withValues},
-                              {f.resultX, lines.Y(), TextStyle::Plain, f.result}};
+                              {valuesX, lines.Y(), TextStyle::Plain, f.withValues},
+                              {resultX, lines.Y(), TextStyle::Plain, f.result}};
     DrawTexts(s, line);
 }
 
 void DrawEffectiveNumbers(DrawingSurface& s, const GlobalParameter& g, float y, char sep) {
-    const bool alongGrain = g.RowAlongGrain == kTrue;
-    const auto effective = [&](float nef) {
-        return alongGrain ? FormatMask(nef, "0.00", sep) : FormatMask(g.NumberOfBolts, "0", sep);
-    };
-    const std::string bolts = effective(g.nef_total);
-    const std::string connectors = effective(g.nef_connector_total);
+    const std::string bolts = EffectiveNumberText(g, g.nef_total, sep);
+    const std::string connectors = EffectiveNumberText(g, g.nef_connector_total, sep);
     const DrawnText line[] = {
         {2, y, TextStyle::Plain,
          InLanguage(g, {"Effektive antall bolter, nef_b", "Number of effective bolts, nef_b"})},
@@ -94,16 +90,11 @@ void DrawDetailedSheet(DrawingSurface& s, EquationBoxes& boxes, const GlobalPara
                          : InLanguage(g, {"Enkelsnittet forbindelse :", "Single shear :"})});
 
     DrawFormulaBlock(s, lines, InLanguage(g, {"Beregning av k90 :", "Calculation of k90 :"}),
-                     {"k90 = 1.35 + 0.015 x d   = ", 22,
-                      "1.35 + 0.015 x " + FormatMask(g.d, "00", sep) + "  =", 40,
-                      FormatMask(g.k90, "0.00", sep)});
+                     K90Texts(g, sep), 22, 40);
     DrawFormulaBlock(s, lines,
                      InLanguage(g, {"Beregning av karakteristisk hullkantfasthet fhk :",
                                     "Calculation of characteristic embedment strength fhk :"}),
-                     {"fh0k = 0.082 x (1 - 0.01 x d) x pk  = ", 29,
-                      " 0.082 x  ( 1 - 0.01  x " + FormatMask(g.d, "00", sep) + ") x " +
-                          FormatMask(g.rho_k, "00", sep) + " = ",
-                      55, FormatMask(g.fh0k, "0.00", sep)});
+                     Fh0kTexts(g, sep), 29, 55);
 
     lines.SheetLine += 1.2f;
     DrawMemberEmbedmentBlocks(s, g, lines, sep);

@@ -3,12 +3,12 @@
 // design capacities of bolts and connectors and the check of the load against them.
 #include "DetailedSheet.h"
 
+#include "CalculationTexts.h"
 #include "DrawnText.h"
 #include "Format.h"
 #include "NorwegianEnglish.h"
 #include "ShearCase.h"
 
-#include <cmath>
 #include <span>
 #include <string>
 
@@ -126,8 +126,7 @@ void DrawBoltDesignCapacity(DrawingSurface& s, const GlobalParameter& g, SheetLi
 
     lines.SheetLine += 1.5f;
     const float yCheck = lines.Y();
-    const std::string ratio =
-        FormatMask(std::fabs(g.LoadP), "0.00", sep) + " / " + FormatMask(g.Rd_bolts, "0.00", sep);
+    const std::string ratio = ControlFiguresText(g, false, sep);
     const std::string utilisation = FormatMask(g.Utilisation, "0.00", sep);
     // The check line reads "Kontroll" in both languages.
     const DrawnText check[] = {
@@ -151,9 +150,7 @@ void DrawConnectorDesignCapacity(DrawingSurface& s, const GlobalParameter& g, Sh
 
     lines.SheetLine += 1.5f;
     const float yCheck = lines.Y();
-    const std::string ratio = FormatMask(std::fabs(g.LoadP), "0.00", sep) + " /  ( " +
-                              FormatMask(g.Rd_bolts, "0.00", sep) + " + " +
-                              FormatMask(g.Rd_connectors, "0.00", sep) + " ) ";
+    const std::string ratio = ControlFiguresText(g, true, sep);
     const std::string utilisation = FormatMask(g.Utilisation, "0.00", sep);
     // The "=" before the utilisation keeps the colour the sheet had; only the value is signalled.
     const DrawnText check[] = {

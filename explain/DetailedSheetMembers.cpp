@@ -4,12 +4,12 @@
 // the index 1 in the formulas (the doubled side member in double shear).
 #include "DetailedSheet.h"
 
+#include "CalculationTexts.h"
 #include "DrawnText.h"
 #include "Format.h"
 #include "MemberCaptions.h"
 #include "NorwegianEnglish.h"
 
-#include <array>
 #include <string>
 
 namespace varnok {
@@ -74,16 +74,11 @@ void DrawMemberEmbedmentBlocks(DrawingSurface& s, const GlobalParameter& g, Shee
 void DrawBetaBlock(DrawingSurface& s, const GlobalParameter& g, SheetLines& lines, char sep) {
     const MemberCaptionRow* row = MemberCaptionsOf(g);
     if (!row) return;
-    const std::string beta = "Beta :  fh2k / fh1k = " + FormatMask(g.beta, "0.00 ", sep);
-    PrintAt(s, 2, lines.Y(), beta);
+    PrintAt(s, 2, lines.Y(), BetaText(g, sep));
     lines.SheetLine += 1.2f;
-    const std::string t1 =
-        g.t1Label + FormatMask(g.t1, "0.00", sep) + std::string(InLanguage(g, row->afterT1));
-    PrintAt(s, 2, lines.Y(), t1);
+    PrintAt(s, 2, lines.Y(), ThicknessText(g.t1Label, g.t1, InLanguage(g, row->afterT1), sep));
     lines.SheetLine += 1.0f;
-    const std::string t2 =
-        g.t2Label + FormatMask(g.t2, "0.00", sep) + std::string(InLanguage(g, row->afterT2));
-    PrintAt(s, 2, lines.Y(), t2);
+    PrintAt(s, 2, lines.Y(), ThicknessText(g.t2Label, g.t2, InLanguage(g, row->afterT2), sep));
 }
 
 } // namespace varnok

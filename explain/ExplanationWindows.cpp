@@ -1,7 +1,6 @@
 #include "ExplanationWindows.h"
 
 #include "FigureResource.h"
-#include "FigureSelection.h"
 #include "Fonts.h"
 #include "GlobalParameter.h"
 #include "NorwegianEnglish.h"

@@ -1,7 +1,6 @@
 #include "frmDetailed.h"
 
 #include "FigureResource.h"
-#include "FigureSelection.h"
 #include "NorwegianEnglish.h"
 #include "Picture.h"
 #include "PictureBox.h"
@@ -96,13 +95,14 @@ void frmDetailed::Form_Load(const QWidget& mainWindow) {
     const int dx = screen_.LogicalDpiX();
     const int dy = screen_.LogicalDpiY();
     const QRect outer = mainWindow.frameGeometry();
-    layout_ = LayOutDetailedWindow({TwipsFromPixels(outer.left(), dx), TwipsFromPixels(outer.top(), dy),
-                                    TwipsFromPixels(outer.width(), dx), TwipsFromPixels(outer.height(), dy)});
-    SetOuterGeometry(PixelRectFromTwips(layout_.window, dx, dy), mainWindow);
-    frame_->setGeometry(PixelRectFromTwips(layout_.frame, dx, dy));
-    surface_->setGeometry(PixelRectFromTwips(layout_.sheet, dx, dy));
+    const DetailedWindowLayout layout =
+        LayOutDetailedWindow({TwipsFromPixels(outer.left(), dx), TwipsFromPixels(outer.top(), dy),
+                              TwipsFromPixels(outer.width(), dx), TwipsFromPixels(outer.height(), dy)});
+    SetOuterGeometry(PixelRectFromTwips(layout.window, dx, dy), mainWindow);
+    frame_->setGeometry(PixelRectFromTwips(layout.frame, dx, dy));
+    surface_->setGeometry(PixelRectFromTwips(layout.sheet, dx, dy));
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
-        const EquationBoxPlace& b = layout_.boxes[i];
+        const EquationBoxPlace& b = layout.boxes[i];
         PictureBox* box = boxes_[i];
         // A box takes the size of its figure, so that no equation is cut off.
         const QSize figure = EquationPicture(b.name).NaturalSize();
@@ -112,7 +112,7 @@ void frmDetailed::Form_Load(const QWidget& mainWindow) {
         box->setGeometry(QRect(inSheet, figure));
         box->setVisible(b.shownAtLoad);
     }
-    ok_->setGeometry(PixelRectFromTwips(layout_.ok, dx, dy));
+    ok_->setGeometry(PixelRectFromTwips(layout.ok, dx, dy));
     SetScale(*surface_, 0, 100, 100, 0);
 }
 

@@ -21,7 +21,6 @@ class QPushButton;
 namespace varnok {
 
 class PictureBox;
-class ScreenMetrics;
 
 // Where an equation box stands: left and top in twips, from the sheet's client origin for every
 // box but Pic_r_c, whose place counts from the window's client origin.
@@ -73,7 +72,6 @@ public:
     // A box's rectangle in the sheet's user units: (x, y) its top-left corner, the height
     // negative since y grows upward.
     QRectF EquationBoxOnSheet(std::string_view name) const;
-    const DetailedWindowLayout& layoutTwips() const { return layout_; }
     bool sheetDrawn() const { return drawn(); }
 
 protected:
@@ -89,7 +87,6 @@ private:
     const GlobalParameter& g_;
     const ScreenMetrics& screen_;
     char decimalSeparator_;
-    DetailedWindowLayout layout_;
     std::array<PictureBox*, 10> boxes_{};
 };
 

@@ -31,6 +31,7 @@ public:
         : surface_(surface), g_(g), decimalSeparator_(decimalSeparator) {}
 
     const GlobalParameter& State() const { return g_; }
+    char DecimalSeparator() const { return decimalSeparator_; }
     std::string_view operator()(const Text& text) const { return InLanguage(g_, text); }
 
     // A number by a mask ("0", "00", "0.0", "0.00", "0.00 ") with the user's decimal sign.

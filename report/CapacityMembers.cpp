@@ -1,10 +1,12 @@
 // The upper blocks of the capacity section: the angle between the members, the two member rows
 // with their grain angles and embedment fractions, and the beta block with the thicknesses.
-// What differs between the fifteen connection codes is one row of kCodes and, for the members'
-// captions and the notes of the beta block, which the detailed sheet writes alike, one row of
-// MemberCaptions.h.
+// The angle line differs only by the connection type, one row of kTypes; the members' captions
+// and the notes of the beta block, which the detailed sheet writes alike, differ by the code, one
+// row of MemberCaptions.h.
 
+#include "CalculationTexts.h"
 #include "CapacityLines.h"
+#include "Lookups.h"
 #include "MemberCaptions.h"
 
 #include <array>
@@ -19,36 +21,24 @@ constexpr Text kChordAngle = {"Vinkel mellom overgurt og undergurt, alpha =",
 constexpr Text kBeamColumnAngle = {"Vinkel mellom bjelke og søyle, alpha =",
                                    "Angle between beam and column, alpha ="};
 
-// The angle line of each code; the members' captions and the notes of the beta block are those
-// of MemberCaptions.h.
-struct CodeRow {
-    std::string_view code;
+// The angle line of each connection type 1..5: its label and the column of its value.
+struct TypeRow {
     Text angleLabel;
     float angleValueDx;
 };
 
-constexpr std::array<CodeRow, 15> kCodes = {{
-    {"1.1", kChordAngle, 60},
-    {"1.2", kChordAngle, 60},
-    {"1.3", kChordAngle, 60},
-    {"2.1", kBeamColumnAngle, 70},
-    {"2.2", kBeamColumnAngle, 70},
-    {"2.3", kBeamColumnAngle, 70},
-    {"3.1", kChordAngle, 65},
-    {"3.2", kChordAngle, 65},
-    {"3.3", kChordAngle, 65},
-    {"4.1", kBeamColumnAngle, 56},
-    {"4.2", kBeamColumnAngle, 56},
-    {"4.3", kBeamColumnAngle, 56},
-    {"5.1", kBeamColumnAngle, 56},
-    {"5.2", kBeamColumnAngle, 56},
-    {"5.3", kBeamColumnAngle, 56},
+constexpr std::array<TypeRow, 5> kTypes = {{
+    {kChordAngle, 60},
+    {kBeamColumnAngle, 70},
+    {kChordAngle, 65},
+    {kBeamColumnAngle, 56},
+    {kBeamColumnAngle, 56},
 }};
 
-const CodeRow* FindCode(const GlobalParameter& g) {
-    for (const CodeRow& row : kCodes)
-        if (g.ConnectionCode == row.code) return &row;
-    return nullptr;
+// The row of the code's type; none for a code that is none of the fifteen.
+const TypeRow* FindType(const GlobalParameter& g) {
+    const int type = ConnectionTypeOfCode(g.ConnectionCode);
+    return type == 0 ? nullptr : &kTypes[type - 1];
 }
 
 // One position of the joint: what its member row and its beta line read.
@@ -95,7 +85,7 @@ void PrintEmbedmentFraction(Lines& out, float x, float y, std::string_view label
 } // namespace
 
 void PrintAngleLine(Lines& out, float x0, float y) {
-    const CodeRow* row = FindCode(out.State());
+    const TypeRow* row = FindType(out.State());
     if (row == nullptr) return;
     out.At(x0, y, out(row->angleLabel));
     out.At(x0 + row->angleValueDx, y, out.Format(out.State().Alpha, "0.0"));
@@ -119,12 +109,12 @@ void PrintBetaBlock(Lines& out, float x, float y) {
     const GlobalParameter& g = out.State();
     const MemberCaptionRow* row = MemberCaptionsOf(g);
     if (row == nullptr) return;
-    out.At(x, y, "Beta :  fh2k / fh1k = " + out.Format(g.beta, "0.00 "));
+    out.At(x, y, BetaText(g, out.DecimalSeparator()));
     const Text* notes[2] = {&row->afterT1, &PrintedAfterT2(*row)};
     for (int p = 0; p < 2; ++p) {
         const Position& position = kPositions[p];
         out.At(x, y - 5 * (p + 1),
-               g.*position.tLabel + out.Format(g.*position.t, "0.00") + std::string(out(*notes[p])));
+               ThicknessText(g.*position.tLabel, g.*position.t, out(*notes[p]), out.DecimalSeparator()));
     }
 }
 

@@ -3,9 +3,8 @@
 // label at x, a first "=" at x + 75, the formula or the figures from x + 79, a second "=" at
 // x + 150 and the value, bold, at x + 153. Nothing is coloured, whatever the value.
 
+#include "CalculationTexts.h"
 #include "CapacityLines.h"
-
-#include <cmath>
 
 namespace varnok::capacity {
 
@@ -60,16 +59,6 @@ bool Holds(const GlobalParameter& g, Flag GlobalParameter::*flag) {
     return flag == nullptr || IsTrue(g.*flag);
 }
 
-// The load over the design capacity as figures. A tension load is negative in the state; the
-// check is of its magnitude, so no minus sign is printed.
-std::string ControlFigures(const Lines& out, bool sumOfBoth) {
-    const GlobalParameter& g = out.State();
-    const std::string load = out.Format(std::fabs(g.LoadP), "0.00");
-    if (!sumOfBoth) return load + " / " + out.Format(g.Rd_bolts, "0.00");
-    return load + " /  ( " + out.Format(g.Rd_bolts, "0.00") + " + " + out.Format(g.Rd_connectors, "0.00") +
-           " ) ";
-}
-
 void PrintDesignLine(Lines& out, const DesignLine& line, float x, float y) {
     const GlobalParameter& g = out.State();
     out.At(x, y, out(line.label));
@@ -83,15 +72,9 @@ void PrintDesignLine(Lines& out, const DesignLine& line, float x, float y) {
     const float yFigures = yLabel - line.figuresDrop;
     out.At(x, yLabel, out(line.controlLabel));
     out.At(x + kFirstEqualsDx, yLabel, "=");
-    out.At(x + 79, yFigures, ControlFigures(out, line.sumOfBoth));
+    out.At(x + 79, yFigures, ControlFiguresText(g, line.sumOfBoth, out.DecimalSeparator()));
     out.At(x + kSecondEqualsDx, yFigures, "=");
     out.BoldAt(x + kValueDx, yFigures, out.Format(g.Utilisation, "0.00"));
-}
-
-// Without a row along the grain every bolt and connector counts in full.
-std::string EffectiveNumber(const Lines& out, float effective) {
-    const GlobalParameter& g = out.State();
-    return IsTrue(g.RowAlongGrain) ? out.Format(effective, "0.00") : out.Format(g.NumberOfBolts, "0");
 }
 
 } // namespace
@@ -106,11 +89,11 @@ void PrintEffectiveNumbers(Lines& out, float x0, float yN) {
     const GlobalParameter& g = out.State();
     out.At(x0, yN, out({"Effektive antall bolter ", "Number of effektive bolts "}));
     out.At(x0 + kFirstEqualsDx, yN, "=");
-    out.BoldAt(x0 + 80, yN, EffectiveNumber(out, g.nef_total));
+    out.BoldAt(x0 + 80, yN, EffectiveNumberText(g, g.nef_total, out.DecimalSeparator()));
     if (!IsTrue(g.UseConnectors)) return;
     out.At(x0 + 90, yN, out({"Effektive antall forbindere ", "Number of effektive connectors "}));
     out.At(x0 + kSecondEqualsDx, yN, "=");
-    out.BoldAt(x0 + kValueDx, yN, EffectiveNumber(out, g.nef_connector_total));
+    out.BoldAt(x0 + kValueDx, yN, EffectiveNumberText(g, g.nef_connector_total, out.DecimalSeparator()));
 }
 
 void PrintSplittingCheck(Lines& out, float x, float y) {

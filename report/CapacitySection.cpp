@@ -1,5 +1,6 @@
 #include "CapacitySection.h"
 
+#include "CalculationTexts.h"
 #include "CapacityLines.h"
 
 #include <span>
@@ -98,20 +99,19 @@ void PrintFailureModes(Lines& out, const ShearCase& shear, float x0, float y0) {
         capacity::PrintRk(out, line.label, out.State().*line.newtons, x0, y0 - line.dy);
 }
 
-// k90 = 1.35 + 0.015 d and fh0k = 0.082 (1 - 0.01 d) rho_k, each as its formula, the formula
-// with the numbers in and the stored result; the same in both languages.
+// The formula, the formula with the numbers in at valuesDx and the stored result at resultDx;
+// the same in both languages.
+void PrintFormulaLine(Lines& out, const FormulaTexts& f, float x0, float y, float valuesDx, float resultDx) {
+    out.At(x0, y, f.formula);
+    out.At(x0 + valuesDx, y, f.withValues);
+    out.At(x0 + resultDx, y, f.result);
+}
+
+// k90 = 1.35 + 0.015 d and fh0k = 0.082 (1 - 0.01 d) rho_k.
 void PrintK90AndFh0k(Lines& out, float x0, float y0) {
     const GlobalParameter& g = out.State();
-    const std::string d = out.Format(g.d, "00");
-    const float yK90 = y0 - kK90LineDy;
-    out.At(x0, yK90, "k90 = 1.35 + 0.015 x d   = ");
-    out.At(x0 + 35, yK90, "1.35 + 0.015 x " + d + "  =");
-    out.At(x0 + 63, yK90, out.Format(g.k90, "0.00"));
-
-    const float yFh0k = y0 - kFh0kLineDy;
-    out.At(x0, yFh0k, "fh0k = 0.082 x (1 - 0.01 x d) x pk  = ");
-    out.At(x0 + 48, yFh0k, " 0.082 x  ( 1 - 0.01  x " + d + ") x " + out.Format(g.rho_k, "00") + " = ");
-    out.At(x0 + 95, yFh0k, out.Format(g.fh0k, "0.00"));
+    PrintFormulaLine(out, K90Texts(g, out.DecimalSeparator()), x0, y0 - kK90LineDy, 35, 63);
+    PrintFormulaLine(out, Fh0kTexts(g, out.DecimalSeparator()), x0, y0 - kFh0kLineDy, 48, 95);
 }
 
 } // namespace

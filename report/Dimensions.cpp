@@ -3,6 +3,7 @@
 #include "FigureResource.h"
 #include "FigureSelection.h"
 #include "Format.h"
+#include "NorwegianEnglish.h"
 #include "ReportText.h"
 
 #include <array>
@@ -27,10 +28,10 @@ constexpr std::array<RuledLine, 4> kVerticalLines = {{
 }};
 
 struct MemberNames {
-    std::string_view english1, norwegian1, english2, norwegian2;
+    NorwegianEnglish member1, member2;
 };
-constexpr MemberNames kBeamAndColumn{"Beam", "Bjelke ", "Column", "Søyle "};
-constexpr MemberNames kChords{"Top chord", "Overgurt ", "Bottom chord", "Undergurt "};
+constexpr MemberNames kBeamAndColumn{{"Bjelke ", "Beam"}, {"Søyle ", "Column"}};
+constexpr MemberNames kChords{{"Overgurt ", "Top chord"}, {"Undergurt ", "Bottom chord"}};
 
 // Member 1 and member 2 of each connection type 1..5: chords of a truss in types 1 and 3,
 // beam and column in the others.
@@ -59,12 +60,13 @@ void PrintDimensions(DrawingSurface& printer, const GlobalParameter& g, float x0
     printer.SetDrawWidth(1); // the printer's thinnest pen
     DrawRuledLines(printer, x0, y0, kHorizontalLines);
 
-    PrintAt(printer, x0 + 10, y0 - 1, EnglishOrNorwegian(g, "Connection", "Forbindelse"));
-    PrintAt(printer, x0 + 50, y0 - 1, EnglishOrNorwegian(g, "Dimensions (mm)", "Dimensjoner (mm)"));
+    PrintAt(printer, x0 + 10, y0 - 1, InKnownLanguage(g.LanguageCode, {"Forbindelse", "Connection"}));
+    PrintAt(printer, x0 + 50, y0 - 1,
+            InKnownLanguage(g.LanguageCode, {"Dimensjoner (mm)", "Dimensions (mm)"}));
     if (g.ConnectionType >= 1 && g.ConnectionType <= 5) {
         const MemberNames& names = *kMembersByType[g.ConnectionType - 1];
-        PrintAt(printer, x0 + 45, y0 - 6, EnglishOrNorwegian(g, names.english1, names.norwegian1));
-        PrintAt(printer, x0 + 72, y0 - 6, EnglishOrNorwegian(g, names.english2, names.norwegian2));
+        PrintAt(printer, x0 + 45, y0 - 6, InKnownLanguage(g.LanguageCode, names.member1));
+        PrintAt(printer, x0 + 72, y0 - 6, InKnownLanguage(g.LanguageCode, names.member2));
     }
 
     for (const Dimension& d : kDimensions) {

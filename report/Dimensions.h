@@ -5,11 +5,8 @@
 // window.
 
 #include "DrawingSurface.h"
-#include "FigureSelection.h"
 #include "GlobalParameter.h"
 #include "Picture.h"
-
-#include <optional>
 
 namespace varnok {
 

@@ -24,7 +24,7 @@ namespace {
 
 enum class ShearSet { Single, Double };
 
-struct EquationPicture {
+struct EquationPlace {
     ShearSet set;
     std::string_view box; // the picture of the figure set that shows the mode's equation
     float x, y, w, h;     // the rectangle it stands in on page 1: top-left corner, width, height
@@ -32,7 +32,7 @@ struct EquationPicture {
 
 // The rectangles of c and d, and of e and f, overlap by one unit, and that of e is 109 wide:
 // the equations sit beside their capacity lines, whose pitch is not theirs.
-constexpr std::array<EquationPicture, 10> kEquationPictures = {{
+constexpr std::array<EquationPlace, 10> kEquationPlaces = {{
     {ShearSet::Single, "Pic_r_a", 30, 112, 18, 7},
     {ShearSet::Single, "Pic_r_b", 30, 105, 18, 7},
     {ShearSet::Single, "Pic_r_c", 30, 98, 111, 15},
@@ -59,17 +59,17 @@ constexpr float kCapacityY0 = 177;
 // its line's text as on the sheet, as near to it as the rectangle lets it stand.
 void PaintSet(DrawingSurface& printer, ShearSet set) {
     struct Placed {
-        const EquationPicture* place;
-        Picture picture;
+        const EquationPlace* place;
+        const Picture* picture;
     };
     std::vector<Placed> figures;
     double scale = std::numeric_limits<double>::infinity(); // report units per figure pixel
-    for (const EquationPicture& p : kEquationPictures) {
+    for (const EquationPlace& p : kEquationPlaces) {
         if (p.set != set) continue;
-        Picture picture = FigurePicture(EquationFigure(p.box));
+        const Picture& picture = EquationPicture(p.box);
         const QSize natural = picture.NaturalSize();
         if (!natural.isEmpty()) scale = std::min({scale, p.w / double(natural.width()), p.h / double(natural.height())});
-        figures.push_back({&p, std::move(picture)});
+        figures.push_back({&p, &picture});
     }
     // The line's text in the capacity section's font, measured without changing what later
     // text is printed in.
@@ -84,10 +84,10 @@ void PaintSet(DrawingSurface& printer, ShearSet set) {
     printer.SetFontItalic(italic);
 
     for (const Placed& f : figures) {
-        const EquationPicture& p = *f.place;
-        const QSize natural = f.picture.NaturalSize();
+        const EquationPlace& p = *f.place;
+        const QSize natural = f.picture->NaturalSize();
         if (natural.isEmpty() || !std::isfinite(scale)) {
-            PrintPicture(printer, f.picture, p.x, p.y, p.w, p.h); // nothing to keep in proportion
+            PrintPicture(printer, *f.picture, p.x, p.y, p.w, p.h); // nothing to keep in proportion
             continue;
         }
         const float w = static_cast<float>(natural.width() * scale);
@@ -98,7 +98,7 @@ void PaintSet(DrawingSurface& printer, ShearSet set) {
         // The middle may move within the rectangle by what the figure leaves free of its height.
         const float slack = (p.h - h) / 2;
         const float middle = std::clamp(wanted, rectMiddle - slack, rectMiddle + slack);
-        PrintPicture(printer, f.picture, p.x, middle + h / 2, w, h);
+        PrintPicture(printer, *f.picture, p.x, middle + h / 2, w, h);
     }
 }
 

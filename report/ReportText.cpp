@@ -1,6 +1,5 @@
 #include "ReportText.h"
 
-#include "NorwegianEnglish.h"
 #include "Text1252.h"
 
 namespace varnok {
@@ -15,11 +14,6 @@ void SetPlainFont(DrawingSurface& surface, std::string_view name, float size) {
     surface.SetFontName(name);
     surface.SetFontSize(size);
     surface.SetFontBold(false);
-}
-
-std::string_view EnglishOrNorwegian(const GlobalParameter& g, std::string_view english,
-                                    std::string_view norwegian) {
-    return InKnownLanguage(g.LanguageCode, {norwegian, english});
 }
 
 std::string Characters(std::string_view text, std::size_t first, std::size_t count) {

@@ -36,10 +36,9 @@ void SetPlainFont(DrawingSurface& surface, std::string_view name, float size);
 inline constexpr std::string_view kReportFont = "Times New Roman";
 inline constexpr std::string_view kHeaderFont = "arial";
 
-// The English text for "Eng", the Norwegian for "Nor", nothing for any other code.
-std::string_view EnglishOrNorwegian(const GlobalParameter& g, std::string_view english,
-                                    std::string_view norwegian);
-// The Norwegian text for "Nor", the English for any other code: InLanguage (NorwegianEnglish.h).
+// The choice of language is that of NorwegianEnglish.h: InLanguage gives the Norwegian text for
+// "Nor" and the English for any other code, InKnownLanguage the English for "Eng", the Norwegian
+// for "Nor" and nothing for any other code.
 
 // Characters first to first + count - 1 of a UTF-8 text (the first character is 1), or as
 // many of them as the text holds; never cuts inside a character.

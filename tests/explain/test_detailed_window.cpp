@@ -5,18 +5,17 @@
 #include "FakePlatform.h"
 #include "Picture.h"
 #include "PictureBox.h"
+#include "WindowFixture.h"
 #include "frmDetailed.h"
 #include "frmMain.h"
+#include "modal_opening.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QGroupBox>
 #include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QTemporaryDir>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -245,53 +244,34 @@ TEST_F(DetailedWindow, ClosesWithOkButNotWithEscape) {
 }
 
 // The main window's button, on the real window with its shipped tables.
-class DetailedFromMainWindow : public ::testing::Test {
+class DetailedFromMainWindow : public varnok::test::MainWindowTest {
 protected:
-    void Start(const char* language) {
-        const QString data = VARNOK_DATA_DIR;
-        for (const char* name : {"VarnokMaterial.csv", "VarnokProfile.csv"})
-            ASSERT_TRUE(QFile::copy(data + "/" + name, folder_.filePath(name)));
-        QFile setup(folder_.filePath("Varnoksetup.csv"));
-        ASSERT_TRUE(setup.open(QIODevice::WriteOnly));
-        setup.write("FileName:;Varnoksetup.csv;\r\nLanguage;" + QByteArray(language) +
-                    "\r\n0;1;2;3\r\ngam_timb;gam_lam;gam_kerto;gam_k-bjelke\r\n1.3;1.25;1.2;1.25;\r\n");
-        setup.close();
-        window_ = std::make_unique<frmMain>(*g_, platform_, folder_.path().toStdString());
-        window_->Load();
-    }
     static std::vector<frmDetailed*> OpenDetailedWindows() {
         std::vector<frmDetailed*> open;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* d = qobject_cast<frmDetailed*>(w)) open.push_back(d);
         return open;
     }
-
-    QTemporaryDir folder_;
-    std::unique_ptr<GlobalParameter> g_ = std::make_unique<GlobalParameter>();
-    FakePlatform platform_;
-    std::unique_ptr<frmMain> window_;
 };
 
 TEST_F(DetailedFromMainWindow, OpensTheWindowModalAndDestroysItWhenClosed) {
-    Start("Eng");
+    StartIn("Eng");
     ASSERT_TRUE(window_->button("Cmd_detail")->isEnabled());
     QString caption;
     bool drawn = false;
     bool modal = false;
-    // Looks at the open window and closes it; a second timer closes any window left open, so
-    // that a failure can never hang the test.
-    QTimer::singleShot(0, [&] {
-        if (auto* d = qobject_cast<frmDetailed*>(QApplication::activeModalWidget())) {
+    // Looks at the open window and closes it; a window left open is closed after a few seconds,
+    // so that a failure can never hang the test.
+    const auto look = [&](TextSurfaceWindow& w) {
+        if (auto* d = qobject_cast<frmDetailed*>(&w)) {
             caption = d->windowTitle();
             drawn = d->sheetDrawn();
             modal = d->isModal();
             d->Cmd_ok()->click();
         }
-    });
-    QTimer::singleShot(5000, [] {
-        if (QWidget* m = QApplication::activeModalWidget()) m->close();
-    });
-    window_->button("Cmd_detail")->click();
+    };
+    const bool opened = varnok::test::WhileOpen({[this] { window_->button("Cmd_detail")->click(); }}, look);
+    EXPECT_TRUE(opened);
     EXPECT_EQ(caption, "Detailed calculations");
     EXPECT_TRUE(drawn);
     EXPECT_TRUE(modal);

@@ -8,6 +8,7 @@
 #include "PrinterSurface.h"
 #include "StartValues.h"
 
+#include <QDir>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
@@ -64,6 +65,11 @@ std::optional<PrintedText> TextAt(const RecordingSurface& page, float x, float y
     return std::nullopt;
 }
 
+std::string TextOrNothing(const RecordingSurface& page, float x, float y) {
+    const auto t = TextAt(page, x, y);
+    return t ? t->text : "<nothing>";
+}
+
 std::vector<std::string> TextsOnLine(const RecordingSurface& page, float y) {
     std::vector<std::string> texts;
     for (const PrintedText& t : page.TextsAtY(y))
@@ -93,6 +99,13 @@ std::unique_ptr<QPrinter> A4PdfPrinter(const QString& path) {
     printer->setOutputFileName(path);
     printer->setPageSize(QPageSize(QPageSize::A4));
     return printer;
+}
+
+QString KeptOrTemporaryPdf(const QTemporaryDir& dir, const QString& name) {
+    const QString keep = qEnvironmentVariable("VARNOK_REPORT_PDF_DIR");
+    if (keep.isEmpty()) return dir.filePath(name);
+    QDir().mkpath(keep);
+    return QDir(keep).filePath(name);
 }
 
 bool RenderReportPdf(const GlobalParameter& g, const QString& path) {

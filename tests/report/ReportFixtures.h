@@ -8,6 +8,7 @@
 
 #include <QPrinter>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <memory>
 #include <optional>
@@ -29,6 +30,8 @@ std::unique_ptr<RecordingSurface> ReportPage();
 std::unique_ptr<RecordingSurface> ReportPageAfterHeading();
 // The text printed with its top-left corner at (x, y), if any (within a thousandth of a unit).
 std::optional<PrintedText> TextAt(const RecordingSurface& page, float x, float y);
+// Its text, or "<nothing>" where nothing is printed there, for comparing with the text expected.
+std::string TextOrNothing(const RecordingSurface& page, float x, float y);
 // The texts of a line at y, in print order.
 std::vector<std::string> TextsOnLine(const RecordingSurface& page, float y);
 // Where a text printed in its own font on a ReportPage ends: x plus its width there.
@@ -37,6 +40,10 @@ float RightEdge(const RecordingSurface& page, const PrintedText& text);
 // A PDF printer on A4 paper with the printer's own margins (Qt's PDF writer keeps 10 pt, as a
 // laser printer does).
 std::unique_ptr<QPrinter> A4PdfPrinter(const QString& path);
+
+// Where a test writes a PDF page of that name: in the folder that VARNOK_REPORT_PDF_DIR names
+// (made if need be), to be looked at after the run; without it in dir, which the test removes.
+QString KeptOrTemporaryPdf(const QTemporaryDir& dir, const QString& name);
 
 // Renders the report of g to a PDF file on A4 paper, as the print command does (the report,
 // then a second end of the document); true when the file was written.

@@ -1,6 +1,7 @@
 #pragma once
 // Shared by the tests of the report's capacity section: the page as heading 4.0 leaves it, the
-// section printed at the driver's origin, and lookups of what stands where.
+// section printed at the driver's origin, the rectangles of the equation pictures beside it, and
+// lookups of what stands where.
 
 #include "CapacitySection.h"
 #include "Model.h"
@@ -10,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +24,25 @@ inline constexpr float kX0 = 16;
 inline constexpr float kY0 = 177;
 
 using test::TextAt;
+using test::TextOrNothing;
+
+// The rectangle the report gives each mode's equation picture on page 1, beside the section at
+// the driver's origin: top-left corner, width and height. The picture prints inside it in its
+// own proportions.
+struct EquationPlace {
+    std::string_view box;
+    float x, y, width, height;
+};
+inline constexpr EquationPlace kSingleShearEquations[] = {
+    {"Pic_r_a", 30, 112, 18, 7},  {"Pic_r_b", 30, 105, 18, 7},  {"Pic_r_c", 30, 98, 111, 15},
+    {"Pic_r_d", 30, 84, 111, 15}, {"Pic_r_e", 30, 68, 109, 15}, {"Pic_r_f", 30, 54, 60, 15},
+};
+inline constexpr EquationPlace kDoubleShearEquations[] = {
+    {"Pic_r_g", 30, 112, 18, 7},
+    {"Pic_r_h", 30, 103, 18, 7},
+    {"Pic_r_j", 30, 94, 111, 15},
+    {"Pic_r_k", 30, 78, 60, 15},
+};
 
 // The section on a page in the font that heading 4.0 leaves.
 inline std::unique_ptr<RecordingSurface> PrintedSection(const GlobalParameter& g,
@@ -31,11 +50,6 @@ inline std::unique_ptr<RecordingSurface> PrintedSection(const GlobalParameter& g
     auto page = test::ReportPageAfterHeading();
     PrintCapacitySection(*page, g, kX0, kY0, 9, decimalSeparator);
     return page;
-}
-
-inline std::string TextOrNothing(const RecordingSurface& page, float x, float y) {
-    const auto t = TextAt(page, x, y);
-    return t ? t->text : "<nothing>";
 }
 
 // Every text that begins with prefix, in print order.

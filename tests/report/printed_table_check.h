@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -88,13 +87,6 @@ inline std::string Tokens(const std::vector<PrintedLine>& lines) {
     for (const PrintedLine& l : lines)
         out += (out.empty() ? "" : " ") + l.Token();
     return out;
-}
-
-// Whole millimetres with at least two digits, halves away from zero: the mask "00".
-inline std::string Whole(double mm) {
-    std::string s = std::to_string(std::lround(std::fabs(mm)));
-    if (s.size() < 2) s.insert(0, "0");
-    return s;
 }
 
 // A report page with the frame of the report and the font a heading leaves on it.

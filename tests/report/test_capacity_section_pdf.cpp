@@ -1,7 +1,9 @@
-// The capacity section on paper, with the real faces: heading 4.0 above it and the failure-mode
-// equation pictures where the report paints them after it. No text may run into the next item
-// of its line, and each mode label must end before its picture begins. The pictures' texts are
-// text on the page, in the italic and plain serif that they name, after the bold values.
+// The capacity section on paper, with the real faces, printed as the report prints it: heading
+// 4.0 above it and the failure-mode equation pictures, in their own proportions within their
+// rectangles, after it. No text may run into the next item of its line, each mode label must end
+// before its picture's rectangle begins, and each rectangle before the "=" of its line. The
+// pictures' texts are text on the page, in the italic and plain serif that they name, after the
+// bold values.
 //
 // With VARNOK_REPORT_PDF_DIR set, the two pages are kept there as capacity-single.pdf and
 // capacity-double.pdf, to be looked at.
@@ -9,14 +11,13 @@
 
 #include "ReportFixtures.h"
 
-#include "FigureResource.h"
-#include "Picture.h"
+#include "FigureSelection.h"
+#include "Headings.h"
+#include "PrintMain.h"
 #include "PrinterSurface.h"
 
-#include <QDir>
 #include <QFile>
 #include <QPageLayout>
-#include <QPageSize>
 #include <QPrinter>
 #include <QTemporaryDir>
 
@@ -30,56 +31,15 @@ namespace {
 
 using namespace varnok::testing;
 
-// Where the report paints the equation picture of each mode (top-left corner, width, height).
-struct EquationPlace {
-    std::string_view box;
-    float x, y, width, height;
-};
-constexpr EquationPlace kSingleShearPictures[] = {
-    {"Pic_r_a", 30, 112, 18, 7},  {"Pic_r_b", 30, 105, 18, 7},  {"Pic_r_c", 30, 98, 111, 15},
-    {"Pic_r_d", 30, 84, 111, 15}, {"Pic_r_e", 30, 68, 109, 15}, {"Pic_r_f", 30, 54, 60, 15},
-};
-constexpr EquationPlace kDoubleShearPictures[] = {
-    {"Pic_r_g", 30, 112, 18, 7},
-    {"Pic_r_h", 30, 103, 18, 7},
-    {"Pic_r_j", 30, 94, 111, 15},
-    {"Pic_r_k", 30, 78, 60, 15},
-};
-
-std::unique_ptr<QPrinter> PdfPrinter(const QString& path) {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(path);
-    printer->setPageSize(QPageSize(QPageSize::A4));
-    printer->setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
-    return printer;
-}
-
-// Page 1 from heading 4.0 down: the heading as the report prints it, the section, the pictures.
+// Page 1 from heading 4.0 down, as the report prints it: the heading, the section and the
+// pictures. Every picture of the set is one of the stored figures.
 void PrintCapacityPage(PageSurface& page, const GlobalParameter& g, std::span<const EquationPlace> pictures) {
+    for (const EquationPlace& p : pictures)
+        ASSERT_TRUE(EquationFigure(p.box)) << p.box;
     SetScale(page, 0, 290, 200, 0);
-    page.SetCurrentX(15);
-    page.SetCurrentY(182);
-    page.SetFontName("Times New Roman");
-    page.SetFontSize(9);
-    page.SetFontBold(true);
-    page.SetFontItalic(true);
-    page.Print(g.LanguageCode == "Nor" ? "4.0 Kapasitet av bolter (kN ) " : "4.0  Capacity of bolts (kN)");
-    page.SetFontBold(false);
-    page.SetFontItalic(false);
+    PrintHeadingCapacity(page, g, 15, 182, 9);
     PrintCapacitySection(page, g, kX0, kY0, 9);
-    for (const EquationPlace& p : pictures) {
-        const auto key = EquationFigure(p.box);
-        ASSERT_TRUE(key) << p.box;
-        page.PaintPicture(Picture::Load(FigureResourcePath(*key)), p.x, p.y, p.width, -p.height);
-    }
-}
-
-QString KeptOrTemporary(const QTemporaryDir& dir, const QString& name) {
-    const QString keep = qEnvironmentVariable("VARNOK_REPORT_PDF_DIR");
-    if (keep.isEmpty()) return dir.filePath(name);
-    QDir().mkpath(keep);
-    return QDir(keep).filePath(name);
+    PrintFailureModePictures(page, g);
 }
 
 struct Fixture {
@@ -93,18 +53,20 @@ std::vector<Fixture> Fixtures() {
     std::vector<Fixture> fixtures;
     fixtures.push_back({"capacity-single.pdf",
                         WorkedExampleRun("Nor", false),
-                        kSingleShearPictures,
+                        kSingleShearEquations,
                         {"fh,1,k t1 d", "fh,2,k t2 d", "1 + 2β", "1,05 ·", "My,Rk", "1,15 ·", "Fax,Rk /4"}});
     fixtures.push_back({"capacity-double.pdf",
                         WorkedExampleRun("Eng", true, true),
-                        kDoubleShearPictures,
+                        kDoubleShearEquations,
                         {"fh,1,k t1 d", "0,5 fh,2,k t2 d", "1,05 ·", "My,Rk", "1,15 ·", "Fax,Rk /4"}});
     return fixtures;
 }
 
 // The page of f printed to a PDF file at path, by the printer surface that is returned.
 std::unique_ptr<PrinterSurface> PrintedPage(const Fixture& f, const QString& path) {
-    auto paper = std::make_unique<PrinterSurface>(PdfPrinter(path));
+    auto printer = test::A4PdfPrinter(path);
+    printer->setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
+    auto paper = std::make_unique<PrinterSurface>(std::move(printer));
     PrintCapacityPage(*paper, *f.g, f.pictures);
     paper->EndDoc();
     return paper;
@@ -115,7 +77,7 @@ TEST(CapacitySectionOnPaper, TheEquationPicturesAreTextInTheFacesTheyName) {
     // outlines, and italic of normal weight, which the section itself never prints.
     QTemporaryDir dir;
     for (const Fixture& f : Fixtures()) {
-        const QString path = KeptOrTemporary(dir, f.name);
+        const QString path = test::KeptOrTemporaryPdf(dir, f.name);
         const auto paper = PrintedPage(f, path);
         ASSERT_FALSE(paper->Failed()) << f.name;
         const std::string text = test::PdfText(path, 1);
@@ -129,7 +91,7 @@ TEST(CapacitySectionOnPaper, TheEquationPicturesAreTextInTheFacesTheyName) {
 TEST(CapacitySectionOnPaper, NoTextRunsIntoTheNextAndLabelsEndBeforeTheirPictures) {
     QTemporaryDir dir;
     for (const Fixture& f : Fixtures()) {
-        const QString path = KeptOrTemporary(dir, f.name);
+        const QString path = test::KeptOrTemporaryPdf(dir, f.name);
         const auto printed = PrintedPage(f, path);
         PrinterSurface& paper = *printed;
         EXPECT_FALSE(paper.Failed()) << f.name;
@@ -145,7 +107,12 @@ TEST(CapacitySectionOnPaper, NoTextRunsIntoTheNextAndLabelsEndBeforeTheirPicture
             lines[t.y].emplace_back(t.x, right);
             EXPECT_LE(right, 200) << f.name << ": \"" << t.text << "\" runs off the page";
             if (t.text.rfind("Rk(", 0) == 0) {
-                EXPECT_LT(right, 30) << f.name << ": \"" << t.text << "\" runs into its equation picture";
+                const auto picture =
+                    std::find_if(f.pictures.begin(), f.pictures.end(),
+                                 [&](const EquationPlace& p) { return p.box.back() == t.text[3]; });
+                ASSERT_NE(picture, f.pictures.end()) << f.name << ": " << t.text;
+                EXPECT_LT(right, picture->x)
+                    << f.name << ": \"" << t.text << "\" runs into its equation picture";
             }
         }
         paper.SetFontBold(false);

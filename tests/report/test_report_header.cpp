@@ -30,11 +30,6 @@ std::unique_ptr<Printed> Header(const GlobalParameter& g, int page = 1) {
     return p;
 }
 
-std::string At(const Printed& p, float x, float y) {
-    const auto t = TextAt(*p.page, x, y);
-    return t ? t->text : "<none>";
-}
-
 TEST(ReportHeader, ProjectAndIdentificationAreCutByCharacters) {
     struct Case {
         const char* what;
@@ -64,8 +59,8 @@ TEST(ReportHeader, ProjectAndIdentificationAreCutByCharacters) {
         const float x = c.identification ? 96 : 90;
         const float y1 = c.identification ? 281.3f : 289.2f;
         const float y2 = c.identification ? 278 : 286;
-        EXPECT_EQ(At(*p, x, y1), c.first);
-        EXPECT_EQ(At(*p, x, y2), c.second);
+        EXPECT_EQ(TextOrNothing(*p->page, x, y1), c.first);
+        EXPECT_EQ(TextOrNothing(*p->page, x, y2), c.second);
     }
 }
 
@@ -115,27 +110,27 @@ TEST(ReportHeader, LabelsAndAboutTextsByLanguage) {
         g.IdentificationText = "Knutepunkt K3";
         g.ProjectFileName = "/home/kari/prosjekter/bru.vrnkp";
         const auto p = Header(g, 2);
-        EXPECT_EQ(At(*p, 16, 289.8f), c.product);
-        EXPECT_EQ(At(*p, 16, 284.2f), c.about ? g.AboutDescription : "");
-        EXPECT_EQ(At(*p, 16, 281.3f), c.about ? g.AboutVersion : "");
-        EXPECT_EQ(At(*p, 16, 278.2f), c.about ? g.AboutCopyright : "");
-        EXPECT_EQ(At(*p, 78, 289.2f), c.project);
-        EXPECT_EQ(At(*p, 174, 289.3f), c.page);
-        EXPECT_EQ(At(*p, 78, 281.3f), c.identification);
-        EXPECT_EQ(At(*p, 16, 274.3f), c.file);
+        EXPECT_EQ(TextOrNothing(*p->page, 16, 289.8f), c.product);
+        EXPECT_EQ(TextOrNothing(*p->page, 16, 284.2f), c.about ? g.AboutDescription : "");
+        EXPECT_EQ(TextOrNothing(*p->page, 16, 281.3f), c.about ? g.AboutVersion : "");
+        EXPECT_EQ(TextOrNothing(*p->page, 16, 278.2f), c.about ? g.AboutCopyright : "");
+        EXPECT_EQ(TextOrNothing(*p->page, 78, 289.2f), c.project);
+        EXPECT_EQ(TextOrNothing(*p->page, 174, 289.3f), c.page);
+        EXPECT_EQ(TextOrNothing(*p->page, 78, 281.3f), c.identification);
+        EXPECT_EQ(TextOrNothing(*p->page, 16, 274.3f), c.file);
         // Whatever the language: the values, the page number and the count.
-        EXPECT_EQ(At(*p, 90, 289.2f), "Bru over Glomma");
-        EXPECT_EQ(At(*p, 96, 281.3f), "Knutepunkt K3");
-        EXPECT_EQ(At(*p, 23, 274.3f), g.ProjectFileName);
-        EXPECT_EQ(At(*p, 174, 286), " 2");
-        EXPECT_EQ(At(*p, 177, 286), "/ 2");
+        EXPECT_EQ(TextOrNothing(*p->page, 90, 289.2f), "Bru over Glomma");
+        EXPECT_EQ(TextOrNothing(*p->page, 96, 281.3f), "Knutepunkt K3");
+        EXPECT_EQ(TextOrNothing(*p->page, 23, 274.3f), g.ProjectFileName);
+        EXPECT_EQ(TextOrNothing(*p->page, 174, 286), " 2");
+        EXPECT_EQ(TextOrNothing(*p->page, 177, 286), "/ 2");
         // Date and time start 2 units after their label, measured in arial 7: 0.7 a character.
         const float dateX = 163 + 0.7f * static_cast<float>(std::string_view(c.date).size()) + 2;
         const float timeX = 163 + 0.7f * static_cast<float>(std::string_view(c.time).size()) + 2;
-        EXPECT_EQ(At(*p, 163, 281.3f), c.date);
-        EXPECT_EQ(At(*p, dateX, 281.3f), p->clock.date);
-        EXPECT_EQ(At(*p, 163, 278), c.time);
-        EXPECT_EQ(At(*p, timeX, 278), p->clock.time);
+        EXPECT_EQ(TextOrNothing(*p->page, 163, 281.3f), c.date);
+        EXPECT_EQ(TextOrNothing(*p->page, dateX, 281.3f), p->clock.date);
+        EXPECT_EQ(TextOrNothing(*p->page, 163, 278), c.time);
+        EXPECT_EQ(TextOrNothing(*p->page, timeX, 278), p->clock.time);
     }
 }
 

@@ -1,5 +1,7 @@
 // The general data, the dimension table, the load line and the pictures of page 1 and 2,
 // drawn into a recording page.
+#include "capacity_section_check.h"
+
 #include "Dimensions.h"
 #include "GeneralData.h"
 #include "Picture.h"
@@ -14,6 +16,10 @@
 
 namespace varnok::test {
 namespace {
+
+using varnok::testing::EquationPlace;
+using varnok::testing::kDoubleShearEquations;
+using varnok::testing::kSingleShearEquations;
 
 GlobalParameter GeneralDataState(const char* language) {
     GlobalParameter g;
@@ -286,23 +292,13 @@ TEST(ReportPictures, EquationPicturesForSingleAndDoubleShear) {
 // given, and with its middle as near to the middle of its capacity line's text as that
 // rectangle lets it stand: level with the line where the rectangle leaves the room.
 TEST(ReportPictures, EquationsPrintInProportionLevelWithTheirLines) {
-    struct Place {
-        const char* box;
-        float x, y, w, h; // the rectangle: top-left corner, width and height
-        float lineY;      // the top of the mode's capacity line (the section at y 177)
-        bool level;       // the rectangle leaves room to stand level with it
+    // Each picture's capacity line, in the order of the rectangles (capacity_section_check.h).
+    struct Line {
+        float y;    // the top of the mode's capacity line (the section at y 177)
+        bool level; // the rectangle leaves room to stand level with it
     };
-    const Place single[] = {
-        {"Pic_r_a", 30, 112, 18, 7, 109, false}, {"Pic_r_b", 30, 105, 18, 7, 102, false},
-        {"Pic_r_c", 30, 98, 111, 15, 94, false}, {"Pic_r_d", 30, 84, 111, 15, 78, true},
-        {"Pic_r_e", 30, 68, 109, 15, 62, true},  {"Pic_r_f", 30, 54, 60, 15, 47, true},
-    };
-    const Place doubled[] = {
-        {"Pic_r_g", 30, 112, 18, 7, 109, false},
-        {"Pic_r_h", 30, 103, 18, 7, 102, false},
-        {"Pic_r_j", 30, 94, 111, 15, 89, true},
-        {"Pic_r_k", 30, 78, 60, 15, 72, true},
-    };
+    const Line single[] = {{109, false}, {102, false}, {94, false}, {78, true}, {62, true}, {47, true}};
+    const Line doubled[] = {{109, false}, {102, false}, {89, true}, {72, true}};
     for (const bool doubleShear : {false, true}) {
         GlobalParameter g;
         g.Member1Single = kTrue;
@@ -311,11 +307,15 @@ TEST(ReportPictures, EquationsPrintInProportionLevelWithTheirLines) {
         const auto page = ReportPageAfterHeading();
         const float lineMiddle = page->TextHeight("Rk") / 2; // below the line's top
         PrintFailureModePictures(*page, g);
-        const std::span<const Place> places = doubleShear ? std::span<const Place>(doubled) : single;
+        const std::span<const EquationPlace> places =
+            doubleShear ? std::span<const EquationPlace>(kDoubleShearEquations) : kSingleShearEquations;
+        const std::span<const Line> lines = doubleShear ? std::span<const Line>(doubled) : single;
+        ASSERT_EQ(lines.size(), places.size());
         ASSERT_EQ(page->Pictures().size(), places.size());
         std::optional<double> setScale;
         for (std::size_t i = 0; i < places.size(); ++i) {
-            const Place& c = places[i];
+            const EquationPlace& c = places[i];
+            const Line& line = lines[i];
             const PaintedPicture& p = page->Pictures()[i];
             SCOPED_TRACE(c.box);
             ASSERT_EQ(p.name.section('/', -1).section('.', 0, 0).toStdString(), c.box);
@@ -331,24 +331,25 @@ TEST(ReportPictures, EquationsPrintInProportionLevelWithTheirLines) {
             setScale = scale;
             // Inside its rectangle, from its left edge.
             EXPECT_FLOAT_EQ(p.x, c.x);
-            EXPECT_LE(p.width, c.w + 1e-4f);
+            EXPECT_LE(p.width, c.width + 1e-4f);
             EXPECT_LE(p.y, c.y + 1e-4f);
-            EXPECT_GE(p.y + p.height, c.y - c.h - 1e-4f);
+            EXPECT_GE(p.y + p.height, c.y - c.height - 1e-4f);
             const float middle = p.y + p.height / 2;
-            const float wanted = c.lineY - lineMiddle;
-            if (c.level) {
+            const float wanted = line.y - lineMiddle;
+            if (line.level) {
                 EXPECT_NEAR(middle, wanted, 1e-3f);
             } else {
                 // As near as the rectangle allows: against its edge on the side of the line.
                 const bool above = wanted > middle;
-                EXPECT_NEAR(above ? p.y : p.y + p.height, above ? c.y : c.y - c.h, 1e-3f);
+                EXPECT_NEAR(above ? p.y : p.y + p.height, above ? c.y : c.y - c.height, 1e-3f);
             }
         }
         // The largest scale at which each figure fits: one of them fills its rectangle.
         bool fills = false;
         for (std::size_t i = 0; i < places.size(); ++i) {
             const PaintedPicture& p = page->Pictures()[i];
-            fills = fills || std::abs(p.width - places[i].w) < 1e-3f || std::abs(-p.height - places[i].h) < 1e-3f;
+            fills = fills || std::abs(p.width - places[i].width) < 1e-3f ||
+                    std::abs(-p.height - places[i].height) < 1e-3f;
         }
         EXPECT_TRUE(fills);
         EXPECT_TRUE(page->Texts().empty());
