@@ -1,6 +1,7 @@
 #include "EffectiveSplitting.h"
 
 #include "Layouts.h"
+#include "Stored.h"
 
 #include <array>
 #include <cmath>
@@ -189,12 +190,15 @@ bool CheckSplitting(GlobalParameter& g, float h, float he, float b) {
     const bool halved = code == "1.3" || code == "2.2" || code == "3.2" || code == "4.2" || code == "5.2";
     const double load = halved ? g.LoadP / 2.0 : g.LoadP;
     const double f90Ed = std::fabs(load) * std::sin(g.Alpha / 57.297);
-    g.F90_Rd = static_cast<float>(f90Rd);
-    g.F90_Ed = static_cast<float>(f90Ed);
-    // Finite in double is not enough: the stored floats may still overflow or round to 0.
-    if (!(g.F90_Rd > 0) || !std::isfinite(g.F90_Rd) || !std::isfinite(g.F90_Ed)) return invalid();
-    g.SplitUtilisation = static_cast<float>(static_cast<double>(g.F90_Ed) / g.F90_Rd);
-    if (!std::isfinite(g.SplitUtilisation)) return invalid();
+    // Finite in double is not enough: the stored floats may still overflow or round to 0. The
+    // capacity and the ratio are rounded to their floats before the check, so that a value just
+    // past the largest float that rounds down to it is kept.
+    bool finite = true;
+    g.F90_Rd = Stored(static_cast<float>(f90Rd), finite);
+    g.F90_Ed = Stored(f90Ed, finite); // at most |P|, which is a float
+    if (!finite || !(g.F90_Rd > 0)) return invalid();
+    g.SplitUtilisation = Stored(static_cast<float>(static_cast<double>(g.F90_Ed) / g.F90_Rd), finite);
+    if (!finite) return invalid();
     return true;
 }
 
