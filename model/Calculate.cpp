@@ -243,12 +243,6 @@ int CurrentLayoutIndex(const GlobalParameter& g) {
     return LayoutOfPattern(g, ConnectionTypeOfCode(g.ConnectionCode), g.NumberOfBolts);
 }
 
-bool AllStoredValuesFinite(const GlobalParameter& g) {
-    for (float v : {g.ConnectorDiameter, g.Alpha, g.b1, g.h1, g.b2, g.h2, g.LoadP, g.ManualHe})
-        if (!std::isfinite(v)) return false;
-    return RunValuesFinite(g);
-}
-
 RunResult CalculateConnection(GlobalParameter& g) {
     RunResult r = Run(g);
     // However the run ends, no infinity or NaN may stay in the state for the report, the detailed

@@ -4,6 +4,7 @@
 #include "Model.h"
 #include "ScratchFolder.h"
 #include "StartedState.h"
+#include "StateNumbers.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -227,7 +229,7 @@ TEST_F(MalformedDataFiles, StartWithoutExceptionLeaveOnlyFiniteValuesAndSaveOpen
             ADD_FAILURE() << "the start threw: " << e.what();
             continue;
         }
-        EXPECT_TRUE(AllStoredValuesFinite(*g));
+        EXPECT_EQ(test::NotFiniteNumber(*g), std::nullopt);
         EXPECT_TRUE(TablesAndFactorsFinite(*g));
         if (c.expected.check) {
             EXPECT_EQ(run.outcome, c.expected.outcome);
