@@ -4,6 +4,7 @@
 
 #include "Files.h"
 #include "Text1252.h"
+#include "WholeFile.h"
 
 #include <algorithm>
 #include <bit>
