@@ -158,6 +158,11 @@ void CalcEffectiveNumbers(GlobalParameter& g) {
     g.nef_total = static_cast<float>(g.Rows * static_cast<double>(g.nef));
 }
 
+SplitMember SplitMemberOf(const GlobalParameter& g, int connectionType) {
+    // Type 1 checks the bottom chord (member 2); the other types the beam (member 1).
+    return connectionType == 1 ? SplitMember{g.h2, g.b2} : SplitMember{g.h1, g.b1};
+}
+
 void GetSplittingGeometry(const GlobalParameter& g, int type, std::string_view label, float& h, float& b,
                           float& he) {
     GetSplittingGeometryOfLayout(g, LayoutOfType(type, label), h, b, he);
@@ -165,12 +170,11 @@ void GetSplittingGeometry(const GlobalParameter& g, int type, std::string_view l
 
 void GetSplittingGeometryOfLayout(const GlobalParameter& g, int index, float& h, float& b, float& he) {
     if (index < 0 || index >= static_cast<int>(kChecks.size())) return;
-    const int type = kLayouts[index].type;
     const SplitData& s = kChecks[index].split;
     const DistanceRow row = g.LoadP > 0 ? s.compression : s.tension;
-    // Type 1 checks the bottom chord (member 2); the other types the beam (member 1).
-    h = type == 1 ? g.h2 : g.h1;
-    b = type == 1 ? g.b2 : g.b1;
+    const SplitMember member = SplitMemberOf(g, kLayouts[index].type);
+    h = member.h_mm;
+    b = member.b_mm;
     he = static_cast<float>(static_cast<double>(h) - Distance(g, row));
 }
 

@@ -1,5 +1,6 @@
 #include "InputChecks.h"
 
+#include "EffectiveSplitting.h"
 #include "Files.h"
 #include "NorwegianEnglish.h"
 
@@ -60,10 +61,8 @@ InputVerdict CheckNumberBox(std::string_view box, std::string_view text, const G
     if (rule->limit == Limit::RightAngle && v > kLargestAngle)
         return Refused(InKnownLanguage(language, {"alp > 90 ", "alp > 90 "}));
     if (rule->limit == Limit::BelowDepth) {
-        const bool type1 = g.ConnectionType == 1;
-        const float depth = type1 ? g.h2 : g.h1;
-        if (v >= depth)
-            return Refused(type1                   ? " he  >  h  (Undergurt)"
+        if (v >= SplitMemberOf(g, g.ConnectionType).h_mm)
+            return Refused(g.ConnectionType == 1   ? " he  >  h  (Undergurt)"
                            : g.ConnectionType == 2 ? " he   >  h  (Overgurt)"
                                                    : " he   >  h  (Bjelke)");
     }
