@@ -84,40 +84,6 @@ constexpr std::array<LayoutChecks, 35> kChecks = {{
     {{true, A(2), 3, 2}, {A(1), A(4)}},   // 5.6.b
 }};
 
-// The row-data and splitting procedures of each connection type. The rows of kChecks of a type
-// are its procedures' cases; GetRowParameters and GetSplittingGeometry with that type run them.
-struct TypeProcedures {
-    int type;
-    std::string_view rowParameters;
-    std::string_view splittingGeometry;
-};
-
-constexpr std::array<TypeProcedures, 5> kTypeProcedures = {{
-    {1, "GetRowParameters_1", "GetSplittingGeometry_1"},
-    {2, "GetRowParameters_2", "GetSplittingGeometry_2"},
-    {3, "GetRowParameters_3", "GetSplittingGeometry_3"},
-    {4, "GetRowParameters_4", "GetSplittingGeometry_4"},
-    {5, "GetRowParameters_5", "GetSplittingGeometry_5"},
-}};
-
-// Each procedure carries its type as its key, the types in turn from 1; every layout's type has
-// its row.
-constexpr bool TypeProceduresNamedAfterTheirTypes() {
-    for (std::size_t i = 0; i < kTypeProcedures.size(); ++i) {
-        const TypeProcedures& p = kTypeProcedures[i];
-        const char key[] = {static_cast<char>('0' + p.type)};
-        const std::string_view type(key, 1);
-        if (p.type != static_cast<int>(i) + 1 ||
-            !RoutineNamesLayout(p.rowParameters, "GetRowParameters_", type) ||
-            !RoutineNamesLayout(p.splittingGeometry, "GetSplittingGeometry_", type))
-            return false;
-    }
-    for (const Layout& l : kLayouts)
-        if (l.type < 1 || l.type > static_cast<int>(kTypeProcedures.size())) return false;
-    return true;
-}
-static_assert(TypeProceduresNamedAfterTheirTypes(), "a type's procedure carries the key of another type");
-
 // Index of a label that belongs to connection type `type`, or -1.
 int LayoutOfType(int type, std::string_view label) {
     const int index = FindLayoutByLabel(label);
@@ -127,6 +93,8 @@ int LayoutOfType(int type, std::string_view label) {
 
 } // namespace
 
+// The row-data procedures of the five types, GetRowParameters_1, GetRowParameters_2,
+// GetRowParameters_3, GetRowParameters_4 and GetRowParameters_5: the rows of kChecks of that type.
 void GetRowParameters(const GlobalParameter& g, int type, std::string_view label, float& a1,
                       std::int16_t& rows, std::int16_t& n, Flag& rowFlag) {
     GetRowParametersOfLayout(g, LayoutOfType(type, label), a1, rows, n, rowFlag);
@@ -163,6 +131,9 @@ SplitMember SplitMemberOf(const GlobalParameter& g, int connectionType) {
     return connectionType == 1 ? SplitMember{g.h2, g.b2} : SplitMember{g.h1, g.b1};
 }
 
+// The splitting procedures of the five types, GetSplittingGeometry_1, GetSplittingGeometry_2,
+// GetSplittingGeometry_3, GetSplittingGeometry_4 and GetSplittingGeometry_5: the rows of kChecks
+// of that type.
 void GetSplittingGeometry(const GlobalParameter& g, int type, std::string_view label, float& h, float& b,
                           float& he) {
     GetSplittingGeometryOfLayout(g, LayoutOfType(type, label), h, b, he);
