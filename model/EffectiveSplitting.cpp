@@ -84,6 +84,23 @@ constexpr std::array<LayoutChecks, 35> kChecks = {{
     {{true, A(2), 3, 2}, {A(1), A(4)}},   // 5.6.b
 }};
 
+// The row data restate the bolt grid of kLayouts: the bolts per row are the line along member 1
+// in type 1 and along member 2 in the other types, the rows the lines along the other member, and
+// a layout has a row along the grain exactly when that line holds more than one bolt.
+constexpr bool RowDataFollowTheBoltGrids() {
+    for (std::size_t i = 0; i < kLayouts.size(); ++i) {
+        const Layout& l = kLayouts[i];
+        const RowData& r = kChecks[i].rowData;
+        const int n = l.type == 1 ? l.alongMember1 : l.alongMember2;
+        const int rows = l.type == 1 ? l.alongMember2 : l.alongMember1;
+        if (r.alongGrain != (n > 1)) return false;
+        if (r.alongGrain && (r.n != n || r.rows != rows)) return false;
+    }
+    return true;
+}
+static_assert(kChecks.size() == kLayouts.size() && RowDataFollowTheBoltGrids(),
+              "a layout's row data do not follow its bolt grid");
+
 // Index of a label that belongs to connection type `type`, or -1.
 int LayoutOfType(int type, std::string_view label) {
     const int index = FindLayoutByLabel(label);
