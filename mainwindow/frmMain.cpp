@@ -8,6 +8,7 @@
 #include "Format.h"
 #include "frmAbout.h"
 #include "InputBoxes.h"
+#include "Lookups.h"
 #include "NorwegianEnglish.h"
 #include "Picture.h"
 #include "PictureBox.h"
@@ -500,7 +501,8 @@ void frmMain::WritefrmInput2() {
     QStringList bolts, counts, spacings;
     for (const char* b : kBoltNames) bolts << b;
     for (const char* n : kBoltCounts) counts << n;
-    for (int i = 0; i < 16; ++i) spacings << QString::number(5 + i) + "d";
+    for (int i = 0; i <= kSpacingIndexLast; ++i)
+        spacings << QString::number(5 + i) + "d";
     fill(list("Comb_bolter"), bolts, g_.BoltSizeIndex);
     fill(list("Comb_ant_bolt"), counts, g_.BoltCountIndex);
     fill(list("Comb_bolt_avstand"), spacings, g_.SpacingIndex);

@@ -183,7 +183,7 @@ RunResult Run(GlobalParameter& g) {
     // Step 12: the spacing data set was emptied with everything else at the start of the run.
     r.lastStep = kStepConnectorControls; // steps 12 and 13: the window hides the connector controls
 
-    if (g.SpacingIndex < 0 || g.SpacingIndex > 15) return stop(NotValidCause::Spacing);
+    if (g.SpacingIndex < 0 || g.SpacingIndex > kSpacingIndexLast) return stop(NotValidCause::Spacing);
     CalcSpacingData(g, r.layoutIndex);
     r.lastStep = kStepSpacingRules;
 

@@ -8,6 +8,9 @@
 
 namespace varnok {
 
+// The last index of the spacing list: spacings of 5 d to 20 d, SpacingIndex 0..15.
+inline constexpr int kSpacingIndexLast = 15;
+
 void SetLoadDurationTextEng(GlobalParameter& g);
 void SetLoadDurationTextNor(GlobalParameter& g);
 void SetKmod(GlobalParameter& g);

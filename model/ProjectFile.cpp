@@ -202,7 +202,7 @@ constexpr IndexRange kRecordRanges[] = {
     {&InputRecord::LoadDurationClass, 1, 5}, {&InputRecord::ServiceClass, 1, 3},
     {&InputRecord::BoltSizeIndex, 0, 7},     {&InputRecord::ConnectorIndex, 0, 4},
     {&InputRecord::BoltCountIndex, 0, 4},    {&InputRecord::ConnectionType, 1, 5},
-    {&InputRecord::SpacingIndex, 0, 15},
+    {&InputRecord::SpacingIndex, 0, kSpacingIndexLast},
 };
 
 constexpr Flag InputRecord::*kRecordFlags[] = {
