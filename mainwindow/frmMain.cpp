@@ -8,6 +8,7 @@
 #include "Format.h"
 #include "frmAbout.h"
 #include "InputBoxes.h"
+#include "Lookups.h"
 #include "NorwegianEnglish.h"
 #include "Picture.h"
 #include "PictureBox.h"
@@ -46,10 +47,7 @@ namespace {
 constexpr const char* kProductName = "Varnok";
 
 // Texts of the lists that code fills.
-constexpr const char* kBoltNames[] = {"M12x4.6", "M16x4.6", "M20x4.6", "M24x4.6",
-                                      "M12x8.8", "M16x8.8", "M20x8.8", "M24x8.8"};
 constexpr const char* kBoltCounts[] = {"1", "2", "3", "4", "6"};
-constexpr const char* kConnectorSizes[] = {"D50", "D62", "D75", "D95", "D117"};
 
 struct MenuEntry {
     const char* name;
@@ -465,7 +463,8 @@ void frmMain::WritefrmCboBulldog() {
     const QSignalBlocker block(c);
     c->clear();
     const QString prefix = FromUtf8(InLanguage(EnglishElseNorwegian(g_.LanguageCode), {"Tosidig ", "Double-sided "}));
-    for (const char* size : kConnectorSizes) c->addItem(prefix + size);
+    for (std::string_view size : kConnectorSizes)
+        c->addItem(prefix + FromUtf8(size));
     c->setCurrentIndex(g_.ConnectorIndex);
 }
 
@@ -496,9 +495,11 @@ void frmMain::WritefrmInput2() {
         c->setCurrentIndex(index);
     };
     QStringList bolts, counts, spacings;
-    for (const char* b : kBoltNames) bolts << b;
+    for (std::string_view b : kBoltDesignations)
+        bolts << FromUtf8(b);
     for (const char* n : kBoltCounts) counts << n;
-    for (int i = 0; i < 16; ++i) spacings << QString::number(5 + i) + "d";
+    for (int i = 0; i <= kSpacingIndexLast; ++i)
+        spacings << QString::number(5 + i) + "d";
     fill(list("Comb_bolter"), bolts, g_.BoltSizeIndex);
     fill(list("Comb_ant_bolt"), counts, g_.BoltCountIndex);
     fill(list("Comb_bolt_avstand"), spacings, g_.SpacingIndex);

@@ -89,12 +89,11 @@ void frmMain::ConnectInputs() {
         const InputVerdict verdict = CheckNumberBox("Txt_man_he", ToUtf8(box.text()), g_);
         if (!verdict.accepted) return refuse(verdict);
         const float v = verdict.value;
-        const bool type1 = g_.ConnectionType == 1;
-        const float depth = type1 ? g_.h2 : g_.h1;
+        const SplitMember member = SplitMemberOf(g_, g_.ConnectionType);
         g_.ManualHe = v;
         g_.he = v;
         box.setText(FromUtf8(FormatMask(v, "0", decimalSeparator_)));
-        const bool valid = CheckSplitting(g_, depth, g_.he, type1 ? g_.b2 : g_.b1);
+        const bool valid = CheckSplitting(g_, member.h_mm, g_.he, member.b_mm);
         ShowResultLabel(label("Lbl_tverr_2"), PresentSplitting(g_, valid && lastRun_.complete(), decimalSeparator_));
         return InputBoxes::Verdict::Accept;
     });

@@ -7,9 +7,9 @@
 #include "NorwegianEnglish.h"
 #include "ShearCase.h"
 #include "Spacing.h"
+#include "Stored.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 
 namespace varnok {
@@ -22,17 +22,6 @@ bool Positive(float v) {
 
 bool KnownMaterialType(const std::string& type) {
     return type == "T" || type == "L" || type == "Ke" || type == "K";
-}
-
-// A design value as the state keeps it: the float of `value`, or 0 and false when the value has
-// no finite float (beyond the float range, infinite or NaN).
-bool StoreFinite(double value, float& target) {
-    if (std::isfinite(value) && std::fabs(value) <= FLT_MAX) {
-        target = static_cast<float>(value);
-        return true;
-    }
-    target = 0;
-    return false;
 }
 
 using GP = GlobalParameter;
@@ -194,7 +183,7 @@ RunResult Run(GlobalParameter& g) {
     // Step 12: the spacing data set was emptied with everything else at the start of the run.
     r.lastStep = kStepConnectorControls; // steps 12 and 13: the window hides the connector controls
 
-    if (g.SpacingIndex < 0 || g.SpacingIndex > 15) return stop(NotValidCause::Spacing);
+    if (g.SpacingIndex < 0 || g.SpacingIndex > kSpacingIndexLast) return stop(NotValidCause::Spacing);
     CalcSpacingData(g, r.layoutIndex);
     r.lastStep = kStepSpacingRules;
 
@@ -219,25 +208,27 @@ RunResult Run(GlobalParameter& g) {
 
     const double planes = DoubleShear(g) ? 2 : 1;
     const double bolts = g.RowAlongGrain == kTrue ? g.nef_total : g.NumberOfBolts;
-    if (!StoreFinite(static_cast<double>(g.kmod) * boltCapacity_N * bolts * planes /
-                         (static_cast<double>(g.GammaM) * 1000.0),
-                     g.Rd_bolts))
-        return stop(NotValidCause::NonFinite);
+    bool finite = true;
+    g.Rd_bolts = Stored(static_cast<double>(g.kmod) * boltCapacity_N * bolts * planes /
+                            (static_cast<double>(g.GammaM) * 1000.0),
+                        finite);
+    if (!finite) return stop(NotValidCause::NonFinite);
     if (!(g.Rd_bolts > 0)) return stop(NotValidCause::DesignCapacity);
     r.lastStep = kStepRdBolts;
 
     if (g.UseConnectors == kTrue) {
         const double connectors = g.RowAlongGrain == kTrue ? g.nef_connector_total : g.NumberOfBolts;
-        if (!StoreFinite(static_cast<double>(g.kmod) * connectorCapacity_kN * connectors * planes / g.GammaM,
-                         g.Rd_connectors))
-            return stop(NotValidCause::NonFinite);
+        g.Rd_connectors = Stored(
+            static_cast<double>(g.kmod) * connectorCapacity_kN * connectors * planes / g.GammaM, finite);
+        if (!finite) return stop(NotValidCause::NonFinite);
         if (!(g.Rd_connectors > 0)) return stop(NotValidCause::DesignCapacity);
     }
     r.lastStep = kStepCheckLines;
 
     const double capacity = g.UseConnectors == kTrue ? static_cast<double>(g.Rd_connectors) + g.Rd_bolts
                                                      : static_cast<double>(g.Rd_bolts);
-    if (!StoreFinite(std::fabs(g.LoadP / capacity), g.Utilisation)) return stop(NotValidCause::NonFinite);
+    g.Utilisation = Stored(std::fabs(g.LoadP / capacity), finite);
+    if (!finite) return stop(NotValidCause::NonFinite);
     r.lastStep = kStepEnd;
     return r;
 }
@@ -250,12 +241,6 @@ int LayoutOfPattern(const GlobalParameter& g, int type, int bolts) {
 
 int CurrentLayoutIndex(const GlobalParameter& g) {
     return LayoutOfPattern(g, ConnectionTypeOfCode(g.ConnectionCode), g.NumberOfBolts);
-}
-
-bool AllStoredValuesFinite(const GlobalParameter& g) {
-    for (float v : {g.ConnectorDiameter, g.Alpha, g.b1, g.h1, g.b2, g.h2, g.LoadP, g.ManualHe})
-        if (!std::isfinite(v)) return false;
-    return RunValuesFinite(g);
 }
 
 RunResult CalculateConnection(GlobalParameter& g) {

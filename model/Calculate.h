@@ -86,7 +86,4 @@ int LayoutOfPattern(const GlobalParameter& g, int type, int bolts);
 // LayoutOfPattern of the current connection code's type and number of bolts.
 int CurrentLayoutIndex(const GlobalParameter& g);
 
-// True when every stored measure and result of the state is a finite number.
-bool AllStoredValuesFinite(const GlobalParameter& g);
-
 } // namespace varnok

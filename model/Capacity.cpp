@@ -3,10 +3,10 @@
 #include "Layouts.h"
 #include "Lookups.h"
 #include "NorwegianEnglish.h"
+#include "Stored.h"
 
 #include <algorithm>
 #include <array>
-#include <cfloat>
 #include <cmath>
 
 namespace varnok {
@@ -17,17 +17,6 @@ namespace {
 // result of the program is worked out with.
 constexpr double kPi = 3.14159f;
 constexpr double kDegreesPerRadian = 57.297;
-
-// Rounds a result to the 32-bit float it is kept as. NaN, an infinity or a value beyond the
-// float range has no such float: it is kept as 0 and the run is marked invalid, so that no
-// NaN ever reaches a label, the report or the design capacity.
-float Stored(double value, bool& valid) {
-    if (!std::isfinite(value) || std::fabs(value) > FLT_MAX) {
-        valid = false;
-        return 0.0f;
-    }
-    return static_cast<float>(value);
-}
 
 // ---------------------------------------------------------------------------------------------
 // Which member sits at which position of the shear plane, by connection code.

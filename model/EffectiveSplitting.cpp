@@ -1,6 +1,7 @@
 #include "EffectiveSplitting.h"
 
 #include "Layouts.h"
+#include "Stored.h"
 
 #include <array>
 #include <cmath>
@@ -83,39 +84,22 @@ constexpr std::array<LayoutChecks, 35> kChecks = {{
     {{true, A(2), 3, 2}, {A(1), A(4)}},   // 5.6.b
 }};
 
-// The row-data and splitting procedures of each connection type. The rows of kChecks of a type
-// are its procedures' cases; GetRowParameters and GetSplittingGeometry with that type run them.
-struct TypeProcedures {
-    int type;
-    std::string_view rowParameters;
-    std::string_view splittingGeometry;
-};
-
-constexpr std::array<TypeProcedures, 5> kTypeProcedures = {{
-    {1, "GetRowParameters_1", "GetSplittingGeometry_1"},
-    {2, "GetRowParameters_2", "GetSplittingGeometry_2"},
-    {3, "GetRowParameters_3", "GetSplittingGeometry_3"},
-    {4, "GetRowParameters_4", "GetSplittingGeometry_4"},
-    {5, "GetRowParameters_5", "GetSplittingGeometry_5"},
-}};
-
-// Each procedure carries its type as its key, the types in turn from 1; every layout's type has
-// its row.
-constexpr bool TypeProceduresNamedAfterTheirTypes() {
-    for (std::size_t i = 0; i < kTypeProcedures.size(); ++i) {
-        const TypeProcedures& p = kTypeProcedures[i];
-        const char key[] = {static_cast<char>('0' + p.type)};
-        const std::string_view type(key, 1);
-        if (p.type != static_cast<int>(i) + 1 ||
-            !RoutineNamesLayout(p.rowParameters, "GetRowParameters_", type) ||
-            !RoutineNamesLayout(p.splittingGeometry, "GetSplittingGeometry_", type))
-            return false;
+// The row data restate the bolt grid of kLayouts: the bolts per row are the line along member 1
+// in type 1 and along member 2 in the other types, the rows the lines along the other member, and
+// a layout has a row along the grain exactly when that line holds more than one bolt.
+constexpr bool RowDataFollowTheBoltGrids() {
+    for (std::size_t i = 0; i < kLayouts.size(); ++i) {
+        const Layout& l = kLayouts[i];
+        const RowData& r = kChecks[i].rowData;
+        const int n = l.type == 1 ? l.alongMember1 : l.alongMember2;
+        const int rows = l.type == 1 ? l.alongMember2 : l.alongMember1;
+        if (r.alongGrain != (n > 1)) return false;
+        if (r.alongGrain && (r.n != n || r.rows != rows)) return false;
     }
-    for (const Layout& l : kLayouts)
-        if (l.type < 1 || l.type > static_cast<int>(kTypeProcedures.size())) return false;
     return true;
 }
-static_assert(TypeProceduresNamedAfterTheirTypes(), "a type's procedure carries the key of another type");
+static_assert(kChecks.size() == kLayouts.size() && RowDataFollowTheBoltGrids(),
+              "a layout's row data do not follow its bolt grid");
 
 // Index of a label that belongs to connection type `type`, or -1.
 int LayoutOfType(int type, std::string_view label) {
@@ -126,6 +110,8 @@ int LayoutOfType(int type, std::string_view label) {
 
 } // namespace
 
+// The row-data procedures of the five types, GetRowParameters_1, GetRowParameters_2,
+// GetRowParameters_3, GetRowParameters_4 and GetRowParameters_5: the rows of kChecks of that type.
 void GetRowParameters(const GlobalParameter& g, int type, std::string_view label, float& a1,
                       std::int16_t& rows, std::int16_t& n, Flag& rowFlag) {
     GetRowParametersOfLayout(g, LayoutOfType(type, label), a1, rows, n, rowFlag);
@@ -157,6 +143,14 @@ void CalcEffectiveNumbers(GlobalParameter& g) {
     g.nef_total = static_cast<float>(g.Rows * static_cast<double>(g.nef));
 }
 
+SplitMember SplitMemberOf(const GlobalParameter& g, int connectionType) {
+    // Type 1 checks the bottom chord (member 2); the other types the beam (member 1).
+    return connectionType == 1 ? SplitMember{g.h2, g.b2} : SplitMember{g.h1, g.b1};
+}
+
+// The splitting procedures of the five types, GetSplittingGeometry_1, GetSplittingGeometry_2,
+// GetSplittingGeometry_3, GetSplittingGeometry_4 and GetSplittingGeometry_5: the rows of kChecks
+// of that type.
 void GetSplittingGeometry(const GlobalParameter& g, int type, std::string_view label, float& h, float& b,
                           float& he) {
     GetSplittingGeometryOfLayout(g, LayoutOfType(type, label), h, b, he);
@@ -164,12 +158,11 @@ void GetSplittingGeometry(const GlobalParameter& g, int type, std::string_view l
 
 void GetSplittingGeometryOfLayout(const GlobalParameter& g, int index, float& h, float& b, float& he) {
     if (index < 0 || index >= static_cast<int>(kChecks.size())) return;
-    const int type = kLayouts[index].type;
     const SplitData& s = kChecks[index].split;
     const DistanceRow row = g.LoadP > 0 ? s.compression : s.tension;
-    // Type 1 checks the bottom chord (member 2); the other types the beam (member 1).
-    h = type == 1 ? g.h2 : g.h1;
-    b = type == 1 ? g.b2 : g.b1;
+    const SplitMember member = SplitMemberOf(g, kLayouts[index].type);
+    h = member.h_mm;
+    b = member.b_mm;
     he = static_cast<float>(static_cast<double>(h) - Distance(g, row));
 }
 
@@ -189,12 +182,15 @@ bool CheckSplitting(GlobalParameter& g, float h, float he, float b) {
     const bool halved = code == "1.3" || code == "2.2" || code == "3.2" || code == "4.2" || code == "5.2";
     const double load = halved ? g.LoadP / 2.0 : g.LoadP;
     const double f90Ed = std::fabs(load) * std::sin(g.Alpha / 57.297);
-    g.F90_Rd = static_cast<float>(f90Rd);
-    g.F90_Ed = static_cast<float>(f90Ed);
-    // Finite in double is not enough: the stored floats may still overflow or round to 0.
-    if (!(g.F90_Rd > 0) || !std::isfinite(g.F90_Rd) || !std::isfinite(g.F90_Ed)) return invalid();
-    g.SplitUtilisation = static_cast<float>(static_cast<double>(g.F90_Ed) / g.F90_Rd);
-    if (!std::isfinite(g.SplitUtilisation)) return invalid();
+    // Finite in double is not enough: the stored floats may still overflow or round to 0. The
+    // capacity and the ratio are rounded to their floats before the check, so that a value just
+    // past the largest float that rounds down to it is kept.
+    bool finite = true;
+    g.F90_Rd = Stored(static_cast<float>(f90Rd), finite);
+    g.F90_Ed = Stored(f90Ed, finite); // at most |P|, which is a float
+    if (!finite || !(g.F90_Rd > 0)) return invalid();
+    g.SplitUtilisation = Stored(static_cast<float>(static_cast<double>(g.F90_Ed) / g.F90_Rd), finite);
+    if (!finite) return invalid();
     return true;
 }
 

@@ -25,9 +25,17 @@ bool LayoutHasRowAlongGrain(int layoutIndex);
 // nef, nef_total, nef_connector and nef_connector_total from BoltsPerRow, Rows, a1_nef and d.
 void CalcEffectiveNumbers(GlobalParameter& g);
 
-// Depth h, width b and loaded-edge distance he of the checked member (member 2 in type 1, member 1
-// in types 2 to 5) for a label of connection type `type`; the sign of LoadP chooses the distance
-// row (compression when P > 0). Any other label writes nothing.
+// The member checked for splitting in connection type `connectionType`: member 2 (h2, b2) in type
+// 1, member 1 (h1, b1) in the others.
+struct SplitMember {
+    float h_mm;
+    float b_mm;
+};
+SplitMember SplitMemberOf(const GlobalParameter& g, int connectionType);
+
+// Depth h, width b and loaded-edge distance he of the checked member (SplitMemberOf) for a label
+// of connection type `type`; the sign of LoadP chooses the distance row (compression when P > 0).
+// Any other label writes nothing.
 void GetSplittingGeometry(const GlobalParameter& g, int type, std::string_view label, float& h, float& b,
                           float& he);
 void GetSplittingGeometryOfLayout(const GlobalParameter& g, int layoutIndex, float& h, float& b, float& he);

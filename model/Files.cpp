@@ -2,6 +2,7 @@
 
 #include "NorwegianEnglish.h"
 #include "Text1252.h"
+#include "WholeFile.h" // ReadFileBytes and ReplaceFile, which every file of the model goes through
 
 #include <algorithm>
 #include <charconv>

@@ -4,11 +4,8 @@
 // path; nothing here changes the current directory.
 
 #include "GlobalParameter.h"
-#include "WholeFile.h" // ReadFileBytes and ReplaceFile, which every file of the model goes through
 
-#include <cstddef>
 #include <filesystem>
-#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>

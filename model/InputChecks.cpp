@@ -1,5 +1,6 @@
 #include "InputChecks.h"
 
+#include "EffectiveSplitting.h"
 #include "Files.h"
 #include "NorwegianEnglish.h"
 
@@ -15,31 +16,26 @@ enum class Limit { None, RightAngle, BelowDepth };
 
 struct NumberBoxRule {
     std::string_view box;
-    std::string_view english; // a value <= 0
-    std::string_view norwegian;
+    NorwegianEnglish notPositive; // a value <= 0
     Limit limit;
 };
 
 // The messages are the program's own, blanks and spelling included.
 constexpr NumberBoxRule kNumberBoxes[] = {
-    {"Txt_h1", " h =< 0 ", " h =< 0 ", Limit::None},
-    {"Txt_b1", "b1 =< 0 ", "b1 = < 0 ", Limit::None},
-    {"Txt_h2", " h =< 0 ", " h =< 0 ", Limit::None},
-    {"Txt_b2", " b < 0 ", " b < 0 ", Limit::None},
-    {"Txt_last", " Load has to be given as a posetiv value > 0  ", "Last må angies som posetiv > 0",
+    {"Txt_h1", {" h =< 0 ", " h =< 0 "}, Limit::None},
+    {"Txt_b1", {"b1 = < 0 ", "b1 =< 0 "}, Limit::None},
+    {"Txt_h2", {" h =< 0 ", " h =< 0 "}, Limit::None},
+    {"Txt_b2", {" b < 0 ", " b < 0 "}, Limit::None},
+    {"Txt_last",
+     {"Last må angies som posetiv > 0", " Load has to be given as a posetiv value > 0  "},
      Limit::None},
-    {"Txt_alp", "alp =< 0 ", "alp = < 0 ", Limit::RightAngle},
-    {"Txt_man_he", " he < 0.1 ", " he < 0.1 ", Limit::BelowDepth},
+    {"Txt_alp", {"alp = < 0 ", "alp =< 0 "}, Limit::RightAngle},
+    {"Txt_man_he", {" he < 0.1 ", " he < 0.1 "}, Limit::BelowDepth},
 };
 
 // The angle between load and grain lies in 0 < alpha <= 90 degrees; beyond it the spacing rules,
 // which take cos alpha with its sign, fall below their minimum.
 constexpr float kLargestAngle = 90;
-
-std::string_view InLanguage(std::string_view languageCode, std::string_view english,
-                            std::string_view norwegian) {
-    return InKnownLanguage(languageCode, {norwegian, english});
-}
 
 InputVerdict Refused(std::string_view message) {
     return {false, 0, message};
@@ -48,7 +44,7 @@ InputVerdict Refused(std::string_view message) {
 } // namespace
 
 std::string_view InputMismatchMessage(std::string_view languageCode) {
-    return InLanguage(languageCode, "Input string mismatch ", "Ikke akseptabel karakter ");
+    return InKnownLanguage(languageCode, {"Ikke akseptabel karakter ", "Input string mismatch "});
 }
 
 InputVerdict CheckNumberBox(std::string_view box, std::string_view text, const GlobalParameter& g) {
@@ -61,14 +57,12 @@ InputVerdict CheckNumberBox(std::string_view box, std::string_view text, const G
     const float v = ParseNumber(typed);
     const std::string_view language = g.LanguageCode;
     if (!std::isfinite(v)) return Refused(InputMismatchMessage(language));
-    if (v <= 0) return Refused(InLanguage(language, rule->english, rule->norwegian));
+    if (v <= 0) return Refused(InKnownLanguage(language, rule->notPositive));
     if (rule->limit == Limit::RightAngle && v > kLargestAngle)
-        return Refused(InLanguage(language, "alp > 90 ", "alp > 90 "));
+        return Refused(InKnownLanguage(language, {"alp > 90 ", "alp > 90 "}));
     if (rule->limit == Limit::BelowDepth) {
-        const bool type1 = g.ConnectionType == 1;
-        const float depth = type1 ? g.h2 : g.h1;
-        if (v >= depth)
-            return Refused(type1                   ? " he  >  h  (Undergurt)"
+        if (v >= SplitMemberOf(g, g.ConnectionType).h_mm)
+            return Refused(g.ConnectionType == 1   ? " he  >  h  (Undergurt)"
                            : g.ConnectionType == 2 ? " he   >  h  (Overgurt)"
                                                    : " he   >  h  (Bjelke)");
     }

@@ -72,6 +72,13 @@ constexpr bool BoltGridsHoldTheirBolts() {
 }
 static_assert(BoltGridsHoldTheirBolts(), "a layout's lines of bolts do not hold its number of bolts");
 
+constexpr bool LayoutTypesAreConnectionTypes() {
+    for (const Layout& l : kLayouts)
+        if (l.type < 1 || l.type > 5) return false;
+    return true;
+}
+static_assert(LayoutTypesAreConnectionTypes(), "a layout's type is none of the connection types 1..5");
+
 // The label without the blank and point that pad a label with no letter: "1.1" for "1.1. ".
 constexpr std::string_view ShortLabel(std::string_view label) {
     while (!label.empty() && (label.back() == ' ' || label.back() == '.'))

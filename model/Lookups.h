@@ -8,6 +8,15 @@
 
 namespace varnok {
 
+// The last index of the spacing list: spacings of 5 d to 20 d, SpacingIndex 0..15.
+inline constexpr int kSpacingIndexLast = 15;
+
+// The texts of the bolt list by BoltSizeIndex and of the connector list by ConnectorIndex, as the
+// window lists them and the report prints them.
+inline constexpr std::string_view kBoltDesignations[] = {"M12x4.6", "M16x4.6", "M20x4.6", "M24x4.6",
+                                                         "M12x8.8", "M16x8.8", "M20x8.8", "M24x8.8"};
+inline constexpr std::string_view kConnectorSizes[] = {"D50", "D62", "D75", "D95", "D117"};
+
 void SetLoadDurationTextEng(GlobalParameter& g);
 void SetLoadDurationTextNor(GlobalParameter& g);
 void SetKmod(GlobalParameter& g);

@@ -4,6 +4,7 @@
 
 #include "Files.h"
 #include "Text1252.h"
+#include "WholeFile.h"
 
 #include <algorithm>
 #include <bit>
@@ -145,21 +146,6 @@ template <typename Visit> void ForEachInputField(Visit&& visit) {
     visit(&InputRecord::ManualHe, &GlobalParameter::ManualHe);
 }
 
-// One field of the record copied to or from the state. A fixed text takes the other's text
-// padded with blanks or cut to its own length.
-void CopyField(std::int16_t& to, std::int16_t from) {
-    to = from;
-}
-void CopyField(float& to, float from) {
-    to = from;
-}
-void CopyField(std::string& to, const std::string& from) {
-    to = from;
-}
-template <std::size_t N, std::size_t M> void CopyField(FixedText<N>& to, const FixedText<M>& from) {
-    to = std::string_view(from);
-}
-
 // The one field list of the file, walked by the writer and by the reader alike, so the two can
 // never disagree on the order. `Tables` is the ProjectTables block of a GlobalParameter or of a
 // ProjectContents; const for writing.
@@ -216,7 +202,7 @@ constexpr IndexRange kRecordRanges[] = {
     {&InputRecord::LoadDurationClass, 1, 5}, {&InputRecord::ServiceClass, 1, 3},
     {&InputRecord::BoltSizeIndex, 0, 7},     {&InputRecord::ConnectorIndex, 0, 4},
     {&InputRecord::BoltCountIndex, 0, 4},    {&InputRecord::ConnectionType, 1, 5},
-    {&InputRecord::SpacingIndex, 0, 15},
+    {&InputRecord::SpacingIndex, 0, kSpacingIndexLast},
 };
 
 constexpr Flag InputRecord::*kRecordFlags[] = {
@@ -276,8 +262,7 @@ std::string_view ProjectReadMessage(ProjectReadResult result) {
 void FillInputRecord(const GlobalParameter& g, const std::string& projectBoxText,
                      const std::string& idBoxText, InputRecord& record) {
     record = InputRecord{};
-    ForEachInputField(
-        [&](auto recordField, auto stateField) { CopyField(record.*recordField, g.*stateField); });
+    ForEachInputField([&](auto recordField, auto stateField) { record.*recordField = g.*stateField; });
     // The two texts as their boxes show them, which may not have reached the state yet.
     record.ProjectText = projectBoxText;
     record.IdentificationText = idBoxText;
@@ -285,9 +270,9 @@ void FillInputRecord(const GlobalParameter& g, const std::string& projectBoxText
 
 void ApplyInputRecord(const InputRecord& record, GlobalParameter& g) {
     g.SuppressRecalc = kTrue;
+    // A fixed text takes the other's text padded with blanks or cut to its own length:
     // LoadDurationText takes the 15 saved characters and five blanks.
-    ForEachInputField(
-        [&](auto recordField, auto stateField) { CopyField(g.*stateField, record.*recordField); });
+    ForEachInputField([&](auto recordField, auto stateField) { g.*stateField = record.*recordField; });
     // The connector list's own handler would set the diameter, but it returns at once while
     // SuppressRecalc is True.
     SetConnectorDiameter(g);

@@ -1,6 +1,7 @@
 #include "GeneralData.h"
 
 #include "Format.h"
+#include "Lookups.h"
 #include "ReportText.h"
 
 #include <string>
@@ -19,11 +20,6 @@ struct Column {
 constexpr Column kColumnA{0, 52};
 constexpr Column kColumnB{58, 85};
 constexpr Column kColumnC{98, 116};
-
-// The lists behind the indices; an index outside its list prints an empty value.
-constexpr std::string_view kBoltDesignations[] = {"M12x4.6", "M16x4.6", "M20x4.6", "M24x4.6",
-                                                  "M12x8.8", "M16x8.8", "M20x8.8", "M24x8.8"};
-constexpr std::string_view kConnectorSizes[] = {"D50", "D62", "D75", "D95", "D117"};
 
 // The printed part of the load-duration name.
 constexpr std::size_t kLoadDurationCharacters = 9;

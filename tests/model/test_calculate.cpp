@@ -1,10 +1,12 @@
 #include "Model.h"
 #include "StartedState.h"
+#include "StateNumbers.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <random>
 
 using namespace varnok;
@@ -323,7 +325,7 @@ TEST(CalculateConnection, ARunThatStopsLeavesOnlyFiniteValuesAndNothingGreen) {
     EXPECT_FLOAT_EQ(g->Rd_bolts, 0);
     EXPECT_FLOAT_EQ(g->Utilisation, 0);
     EXPECT_NEAR(g->F90_Rd / 2.607e38, 1, 0.001);
-    EXPECT_TRUE(AllStoredValuesFinite(*g));
+    EXPECT_EQ(test::NotFiniteNumber(*g), std::nullopt);
     const MainWindowPresentation p = PresentMainWindow(*g, run);
     EXPECT_NE(p.Lbl_tverr_2.colour, kColourDarkGreen);
     EXPECT_EQ(p.Lbl_tverr_2.text, "");
@@ -332,7 +334,7 @@ TEST(CalculateConnection, ARunThatStopsLeavesOnlyFiniteValuesAndNothingGreen) {
     // A later run that stops earlier, and a connector misfit, keep every value finite too.
     g->MaterialIndex = 0;
     EXPECT_EQ(CalculateConnection(*g).cause, NotValidCause::Material);
-    EXPECT_TRUE(AllStoredValuesFinite(*g));
+    EXPECT_EQ(test::NotFiniteNumber(*g), std::nullopt);
     EXPECT_FLOAT_EQ(g->F90_Rd, 0);
     g->MaterialIndex = 3;
     g->UseConnectors = kTrue;
@@ -340,7 +342,7 @@ TEST(CalculateConnection, ARunThatStopsLeavesOnlyFiniteValuesAndNothingGreen) {
     g->ConnectorIndex = 0;
     g->BoltSizeIndex = 7;
     EXPECT_EQ(CalculateConnection(*g).outcome, RunOutcome::ConnectorMisfit);
-    EXPECT_TRUE(AllStoredValuesFinite(*g));
+    EXPECT_EQ(test::NotFiniteNumber(*g), std::nullopt);
 }
 
 // A caller's connector diameter of 3e38 mm gives the spacing rules an unloaded end of
@@ -352,7 +354,7 @@ TEST(CalculateConnection, AValueThatOverflowsInAnyStepVoidsTheRun) {
     const RunResult run = CalculateConnection(*g);
     EXPECT_EQ(run.outcome, RunOutcome::NotValid);
     EXPECT_EQ(run.cause, NotValidCause::NonFinite);
-    EXPECT_TRUE(AllStoredValuesFinite(*g));
+    EXPECT_EQ(test::NotFiniteNumber(*g), std::nullopt);
     EXPECT_FLOAT_EQ(g->Utilisation, 0);
     EXPECT_FLOAT_EQ(g->Spacing.ConnectorSpacingValueB[1], 0);
     const MainWindowPresentation p = PresentMainWindow(*g, run);
@@ -439,7 +441,7 @@ TEST(CalculateConnection, SweepNeverLeavesANonFiniteValue) {
                                 const RunResult run = CalculateConnection(g);
                                 ++runs;
                                 ASSERT_NE(run.outcome, RunOutcome::ConnectorMisfit);
-                                ASSERT_TRUE(AllStoredValuesFinite(g))
+                                ASSERT_EQ(test::NotFiniteNumber(g), std::nullopt)
                                     << type << "." << variant << " n" << count << letter << " P" << load;
                                 if (run.complete()) {
                                     ++complete;
@@ -474,7 +476,7 @@ TEST(CalculateConnection, RandomInputsNeverLeaveANonFiniteValue) {
         g->ConnectionType = static_cast<std::int16_t>(1 + i % 5);
         g->MaterialIndex = static_cast<std::int16_t>(i % 40);
         const RunResult run = CalculateConnection(*g);
-        ASSERT_TRUE(AllStoredValuesFinite(*g)) << i;
+        ASSERT_EQ(test::NotFiniteNumber(*g), std::nullopt) << i;
         if (run.complete()) {
             EXPECT_GT(g->Rd_bolts, 0);
             EXPECT_TRUE(std::isfinite(g->Utilisation));

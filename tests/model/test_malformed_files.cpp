@@ -4,6 +4,7 @@
 #include "Model.h"
 #include "ScratchFolder.h"
 #include "StartedState.h"
+#include "StateNumbers.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -31,7 +33,7 @@ std::string ReadBytes(const fs::path& file) {
 }
 
 std::string Shipped(std::string_view name) {
-    return ReadBytes(fs::path(VARNOK_DATA_DIR) / name);
+    return ReadBytes(test::ShippedDataFolder() / name);
 }
 
 // The shipped file with field `column` of line `line` (0-based, CR LF kept) replaced by `text`.
@@ -191,7 +193,7 @@ protected:
         for (const auto& entry : fs::directory_iterator(folder_))
             fs::remove_all(entry.path());
         for (std::string_view name : {kMaterialFileName, kProfileFileName, kSetupFileName}) {
-            if (name != c.file) fs::copy_file(fs::path(VARNOK_DATA_DIR) / name, folder_ / name);
+            if (name != c.file) fs::copy_file(test::ShippedDataFolder() / name, folder_ / name);
         }
         switch (c.entry) {
         case Entry::Folder:
@@ -227,7 +229,7 @@ TEST_F(MalformedDataFiles, StartWithoutExceptionLeaveOnlyFiniteValuesAndSaveOpen
             ADD_FAILURE() << "the start threw: " << e.what();
             continue;
         }
-        EXPECT_TRUE(AllStoredValuesFinite(*g));
+        EXPECT_EQ(test::NotFiniteNumber(*g), std::nullopt);
         EXPECT_TRUE(TablesAndFactorsFinite(*g));
         if (c.expected.check) {
             EXPECT_EQ(run.outcome, c.expected.outcome);
@@ -236,9 +238,7 @@ TEST_F(MalformedDataFiles, StartWithoutExceptionLeaveOnlyFiniteValuesAndSaveOpen
         }
 
         const fs::path project = folder_ / "saved.vrnkp";
-        InputRecord record;
-        FillInputRecord(*g, g->ProjectText, g->IdentificationText, record);
-        ASSERT_TRUE(SaveProject(*g, record, project));
+        ASSERT_TRUE(SaveProject(*g, test::RecordOf(*g), project));
         auto opened = std::make_unique<GlobalParameter>();
         ASSERT_EQ(OpenProject(*opened, project), ProjectReadResult::Ok);
         const RunResult again = CalculateConnection(*opened);
