@@ -105,10 +105,22 @@ bool InputBoxes::eventFilter(QObject* watched, QEvent* event) {
 }
 
 InputBoxes::Verdict InputBoxes::CheckLeaving(QLineEdit& box, const Box& entry) {
+    // Code writes a box's text only from the state, which clears its modified flag: a box not
+    // typed into since shows what the state holds, perhaps rounded by its mask, and only stops
+    // being the one edited. Taking its text again would round the value the state holds, and
+    // recalculate for nothing. A refused value is checked again however its text came there.
+    if (!box.isModified() && refused_ != &box) {
+        SetGreen(box, false);
+        return Verdict::Ignore;
+    }
     checking_ = &box;
     const Verdict verdict = entry.leave(box);
     checking_ = nullptr;
-    if (verdict == Verdict::Accept) SetGreen(box, false);
+    if (verdict == Verdict::Accept) {
+        SetGreen(box, false);
+        // The box now shows what the state holds.
+        box.setModified(false);
+    }
     if (verdict == Verdict::Reject) {
         refused_ = &box;
         ReturnFocus(&box);
@@ -125,13 +137,6 @@ bool InputBoxes::CommitEditing(QWidget* focused) {
     if (checking_ || returning_) return false;
     auto* box = qobject_cast<QLineEdit*>(focused);
     if (!box) return true;
-    // Code writes a box's text only from the state, which clears its modified flag: a box not
-    // typed into since shows what the state holds, and only stops being the one edited. Leaving
-    // it again would recalculate for nothing and show the run's message once more.
-    if (!box->isModified()) {
-        SetGreen(*box, false);
-        return true;
-    }
     return CheckLeaving(*box, it->second) != Verdict::Reject;
 }
 

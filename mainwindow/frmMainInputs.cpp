@@ -155,8 +155,10 @@ void frmMain::Check_man_Click() {
     label("Lbl_man_he")->setEnabled(ticked);
     if (ticked) {
         g_.ManualHeOn = kTrue;
-        // The box shows the he in use; until another is typed, that is the typed he.
-        if (!(g_.ManualHe > 0)) g_.ManualHe = g_.he;
+        // The box shows the he in use, which the last run wrote into it; until another is typed,
+        // that is the typed he. An he typed before the box was last cleared is no longer shown,
+        // so it is not the one in force either.
+        g_.ManualHe = g_.he;
         return;
     }
     g_.ManualHeOn = kFalse;

@@ -169,6 +169,12 @@ TEST_F(InputsTest, TypedHeIsCheckedAgainstTheDepth) {
     window_->check("Check_man")->click();
     EXPECT_FLOAT_EQ(g_->he, 60);
     EXPECT_EQ(Text(window_->textBox("Txt_man_he")->text()), "60");
+    // Ticked again, the box shows the computed he, and that is the he in force; the 80 typed
+    // before is no longer shown anywhere.
+    window_->check("Check_man")->click();
+    Type("Txt_last", "15");
+    EXPECT_FLOAT_EQ(g_->he, 60);
+    EXPECT_EQ(Text(window_->textBox("Txt_man_he")->text()), "60");
 }
 
 TEST_F(InputsTest, OnlyOneMemberCanBeDoubled) {
@@ -336,6 +342,13 @@ TEST_F(InputsTest, SetupWindowFactors) {
     EXPECT_FLOAT_EQ(g_->gam_timb, 1.3f); // refused: the last accepted factor stays in use
     EXPECT_TRUE(setup.factorBox(0)->hasFocus());
     EXPECT_EQ(Text(window_->label("lbl_gm")->text()), "1.30 ");
+    // The refusal wrote the box's text, but the value is still refused when the box is left again.
+    setup.factorBox(2)->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Number is <= 0.1 "});
+    EXPECT_TRUE(setup.factorBox(0)->hasFocus());
+    EXPECT_TRUE(MainWindowTest::IsGreen(setup.factorBox(0)));
     // Enter walks the four boxes round.
     setup.factorBox(3)->setFocus(Qt::MouseFocusReason);
     QApplication::processEvents();

@@ -18,7 +18,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <string>
+#include <string_view>
+#include <type_traits>
 
 using namespace varnok;
 using namespace varnok::test;
@@ -241,4 +246,118 @@ TEST_F(TypedValuesTest, ABoxNotTypedIntoIsNotTakenAgain) {
         EXPECT_FALSE(IsGreen(window_->textBox("Txt_last")));
         Restart();
     }
+}
+
+namespace {
+
+std::string HeldText(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.9g", value);
+    return text;
+}
+std::string HeldText(const std::string& value) { return value; }
+
+// One box of a connection whose values have more decimals than the masks show on opening: what
+// is typed to make the file, what the box shows once the file is opened, and the value as the
+// state and a saved file hold it.
+struct RoundedBox {
+    const char* box;
+    const char* typed;
+    const char* shownOnOpening;
+    std::string takenFromShown; // the value that typing the shown text gives
+    std::function<std::string(const GlobalParameter&)> held;
+    std::function<std::string(const InputRecord&)> saved;
+};
+
+template <class T>
+RoundedBox Rounded(const char* box, const char* typed, const char* shown, T GlobalParameter::*held,
+                   T InputRecord::*saved) {
+    std::string taken = shown;
+    if constexpr (std::is_same_v<T, float>) taken = HeldText(std::strtof(shown, nullptr));
+    return {box, typed, shown, taken, [held](const GlobalParameter& g) { return HeldText(g.*held); },
+            [saved](const InputRecord& r) { return HeldText(r.*saved); }};
+}
+
+const RoundedBox kRoundedBoxes[] = {
+    Rounded("Txt_h1", "211.257", "211.3", &GlobalParameter::h1, &InputRecord::h1),
+    Rounded("Txt_b1", "47.26", "47.3", &GlobalParameter::b1, &InputRecord::b1),
+    Rounded("Txt_h2", "222.26", "222.3", &GlobalParameter::h2, &InputRecord::h2),
+    Rounded("Txt_b2", "49.26", "49.3", &GlobalParameter::b2, &InputRecord::b2),
+    Rounded("Txt_last", "41.25", "41.3", &GlobalParameter::LoadP, &InputRecord::LoadP),
+    Rounded("Txt_alp", "33.257", "33.3", &GlobalParameter::Alpha, &InputRecord::Alpha),
+    Rounded("Txt_man_he", "100.4", "100", &GlobalParameter::ManualHe, &InputRecord::ManualHe),
+    Rounded("txtprosjekt", "Bridge 7", "Bridge 7", &GlobalParameter::ProjectText, &InputRecord::ProjectText),
+    Rounded("txtid", "Node A", "Node A", &GlobalParameter::IdentificationText, &InputRecord::IdentificationText),
+};
+
+} // namespace
+
+// A box that is only visited keeps the value the state holds, even where its mask shows that value
+// rounded: the results and the next save stay as they were. A box typed into takes what is typed,
+// also when that is the text it showed.
+TEST_F(TypedValuesTest, AVisitedBoxKeepsTheValueTheStateHolds) {
+    const std::filesystem::path made = scratch_.path() / "decimals.vrnkp";
+    {
+        Start();
+        for (const RoundedBox& c : kRoundedBoxes) {
+            TypeInto(c.box, c.typed);
+            // Left for a control that is no box, so that no other box is visited meanwhile.
+            window_->option("Opt_trykk")->setFocus(Qt::MouseFocusReason);
+            QApplication::processEvents();
+        }
+        ASSERT_TRUE(Messages().empty());
+        platform_.fakeFileDialogs.saveAnswers.push_back(made.string());
+        window_->menuEntry("mnuFileItem(3)")->trigger();
+        Restart();
+    }
+    const std::optional<InputRecord> file = RecordOf(ReadFileBytes(made));
+    ASSERT_TRUE(file);
+    enum class Step { Visited, TypedTheShownText };
+    for (const RoundedBox& c : kRoundedBoxes)
+        for (const Step step : {Step::Visited, Step::TypedTheShownText}) {
+            const bool visited = step == Step::Visited;
+            SCOPED_TRACE(std::string(c.box) + (visited ? ", visited" : ", typed what it showed"));
+            if (std::string_view(c.typed) != c.shownOnOpening)
+                ASSERT_NE(c.saved(*file), c.takenFromShown) << "the file's value shows rounded";
+            // Save writes the opened file again: each case opens a copy of its own.
+            const std::filesystem::path project = scratch_.path() / "case.vrnkp";
+            WriteFileBytes(project, ReadFileBytes(made));
+            StartActive("Eng");
+            platform_.fakeFileDialogs.openAnswers.push_back(project.string());
+            window_->menuEntry("mnuFileItem(1)")->trigger();
+            QLineEdit* box = window_->textBox(c.box);
+            ASSERT_TRUE(box->isEnabled());
+            ASSERT_EQ(Text(box->text()), c.shownOnOpening);
+            ASSERT_EQ(c.held(*g_), c.saved(*file));
+            const float utilisation = g_->Utilisation;
+            const float splitting = g_->SplitUtilisation;
+
+            // The caret comes from elsewhere, as a click or a Tab brings it.
+            window_->option("Opt_trykk")->setFocus(Qt::OtherFocusReason);
+            QApplication::processEvents();
+            if (visited) {
+                box->setFocus(Qt::TabFocusReason);
+                QApplication::processEvents();
+            } else {
+                TypeInto(c.box, box->text());
+            }
+            ASSERT_TRUE(IsGreen(box));
+            QTest::keyClick(box, Qt::Key_Tab);
+            QApplication::processEvents();
+            EXPECT_FALSE(box->hasFocus());
+            EXPECT_FALSE(IsGreen(box));
+            EXPECT_TRUE(Messages().empty());
+            window_->menuEntry("mnuFileItem(2)")->trigger();
+            const std::optional<InputRecord> saved = RecordOf(ReadFileBytes(project));
+            ASSERT_TRUE(saved);
+
+            const std::string expected = visited ? c.saved(*file) : c.takenFromShown;
+            EXPECT_EQ(c.held(*g_), expected);
+            EXPECT_EQ(c.saved(*saved), expected);
+            if (visited) {
+                EXPECT_EQ(g_->Utilisation, utilisation);
+                EXPECT_EQ(g_->SplitUtilisation, splitting);
+            }
+            Restart();
+        }
 }
