@@ -6,6 +6,7 @@
 #include "QtColour.h"
 #include "Text.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -63,7 +64,30 @@ void InputBoxes::ReturnFocus(QLineEdit* box) {
     });
 }
 
+void InputBoxes::DropPendingPress() {
+    if (droppingPress_) return;
+    droppingPress_ = true;
+    QCoreApplication::instance()->installEventFilter(this);
+    // The press is delivered before the event loop runs again; a focus change that no press
+    // follows leaves nothing to drop.
+    QTimer::singleShot(0, this, [this] {
+        if (!droppingPress_) return;
+        droppingPress_ = false;
+        QCoreApplication::instance()->removeEventFilter(this);
+    });
+}
+
+bool InputBoxes::DroppedPress(QEvent* event) {
+    if (!droppingPress_) return false;
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick) return false;
+    droppingPress_ = false;
+    QCoreApplication::instance()->removeEventFilter(this);
+    return true;
+}
+
 bool InputBoxes::eventFilter(QObject* watched, QEvent* event) {
+    if (DroppedPress(event)) return true;
     const auto it = boxes_.find(watched);
     if (it == boxes_.end()) return QObject::eventFilter(watched, event);
     const QEvent::Type type = event->type();
@@ -87,7 +111,7 @@ bool InputBoxes::eventFilter(QObject* watched, QEvent* event) {
         // Another window coming to the front (a message, a menu) is not leaving the box.
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) break;
         if (returning_) break;
-        CheckLeaving(*box, entry);
+        if (CheckLeaving(*box, entry) == Verdict::Reject && reason == Qt::MouseFocusReason) DropPendingPress();
         break;
     }
     case QEvent::KeyPress: {

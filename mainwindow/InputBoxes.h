@@ -65,6 +65,11 @@ private:
 
     Verdict CheckLeaving(QLineEdit& box, const Box& entry);
     void ReturnFocus(QLineEdit* box);
+    // The press whose focus change a refusal has just stopped is still on its way to the control
+    // under the mouse; it is dropped there, so that the control neither acts nor stays drawn
+    // pressed for a release that went to the message.
+    void DropPendingPress();
+    bool DroppedPress(QEvent* event);
 
     MessageBoxes& messages_;
     Guard suppressed_;
@@ -72,6 +77,7 @@ private:
     QLineEdit* returning_ = nullptr; // a rejected box that is getting the focus back
     QLineEdit* checking_ = nullptr;  // the box whose leaving is being checked
     QLineEdit* refused_ = nullptr;   // the last box whose value was refused, until it is accepted
+    bool droppingPress_ = false;     // the application's events pass this filter until the press
 };
 
 } // namespace varnok

@@ -24,6 +24,11 @@ void MainWindowTest::StartActive(const std::string& language) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
 }
 
+void MainWindowTest::StartActiveWithRealMessages(const std::string& language) {
+    windowPlatform_ = &realMessagesPlatform_;
+    StartActive(language);
+}
+
 void MainWindowTest::Restart() {
     window_.reset();
     g_ = std::make_unique<GlobalParameter>();
@@ -73,7 +78,7 @@ void MainWindowTest::StartIn(const std::string& language, int dpi) {
                                          "\r\n0;1;2;3\r\ngam_timb;gam_lam;gam_kerto;gam_k-bjelke\r\n1.3;1.25;1.2;1.25;\r\n");
     platform_.fakeScreen.dpiX = dpi;
     platform_.fakeScreen.dpiY = dpi;
-    window_ = std::make_unique<frmMain>(*g_, platform_, Folder());
+    window_ = std::make_unique<frmMain>(*g_, *windowPlatform_, Folder());
     window_->Load();
 }
 

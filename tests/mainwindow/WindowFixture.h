@@ -3,6 +3,7 @@
 
 #include "FakePlatform.h"
 #include "GlobalParameter.h"
+#include "QtPlatform.h"
 #include "frmMain.h"
 
 #include <QString>
@@ -26,6 +27,9 @@ protected:
     void StartIn(const std::string& language, int dpi = 96);
     // StartIn, then the window made the active one, as the desktop makes a window it shows.
     void StartActive(const std::string& language);
+    // StartActive with the desktop's own message boxes, which run an event loop of their own
+    // while the event that caused them waits, as a user meets them; the other services are fakes.
+    void StartActiveWithRealMessages(const std::string& language);
     // A new state and no window, for the next StartIn of a test that starts several.
     void Restart();
     void WriteFile(const std::string& name, const std::string& bytes);
@@ -45,6 +49,11 @@ protected:
     QTemporaryDir folder_;
     std::unique_ptr<GlobalParameter> g_ = std::make_unique<GlobalParameter>();
     FakePlatform platform_;
+    QtMessageBoxes realMessages_;
+    Platform realMessagesPlatform_{realMessages_,        platform_.fakeFileDialogs, platform_.fakePrintDialog,
+                                   platform_.fakeSettings, platform_.fakeShell,       platform_.fakeScreen,
+                                   platform_.fakeClock};
+    Platform* windowPlatform_ = &platform_; // what the next StartIn gives the window
     std::unique_ptr<frmMain> window_;
 };
 

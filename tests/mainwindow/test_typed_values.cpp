@@ -317,8 +317,9 @@ TEST_F(TypedValuesTest, AVisitedBoxKeepsTheValueTheStateHolds) {
         for (const Step step : {Step::Visited, Step::TypedTheShownText}) {
             const bool visited = step == Step::Visited;
             SCOPED_TRACE(std::string(c.box) + (visited ? ", visited" : ", typed what it showed"));
-            if (std::string_view(c.typed) != c.shownOnOpening)
+            if (std::string_view(c.typed) != c.shownOnOpening) {
                 ASSERT_NE(c.saved(*file), c.takenFromShown) << "the file's value shows rounded";
+            }
             // Save writes the opened file again: each case opens a copy of its own.
             const std::filesystem::path project = scratch_.path() / "case.vrnkp";
             WriteFileBytes(project, ReadFileBytes(made));
