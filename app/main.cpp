@@ -1,6 +1,7 @@
 // Varnok: one bolted timber connection to Eurocode 5.
 #include "GlobalParameter.h"
 #include "QtPlatform.h"
+#include "WholeFile.h"
 #include "frmMain.h"
 
 #include <QApplication>
@@ -10,6 +11,8 @@
 #include <memory>
 
 int main(int argc, char** argv) {
+    // Before anything can write: a file-size limit makes a save fail, not end the program.
+    varnok::IgnoreFileSizeSignal();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Varnok");
     QFont font("Liberation Sans", 8);

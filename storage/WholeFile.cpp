@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -148,6 +149,13 @@ bool ReplaceFile(const std::filesystem::path& file, std::string_view bytes) {
     if (::rename(temporary.path.c_str(), target->c_str()) != 0) return fail();
     FlushFolder(folder);
     return true;
+}
+
+void IgnoreFileSizeSignal() {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGXFSZ, &ignore, nullptr);
 }
 
 } // namespace varnok

@@ -26,4 +26,10 @@ bool ReadFileBytes(const std::filesystem::path& file, std::string& bytes,
 // call created is ever removed. False on any failure, with the target as it was. Never throws.
 bool ReplaceFile(const std::filesystem::path& file, std::string_view bytes);
 
+// A write past the process's file-size limit (`ulimit -f`) raises a signal that, left at its
+// default, ends the process at once: the window with its unsaved work is gone and a cut
+// temporary file stays beside the target. Ignored, the write fails with its error instead, and
+// ReplaceFile reports it and cleans up as for a full disk. Each program calls this first thing.
+void IgnoreFileSizeSignal();
+
 } // namespace varnok

@@ -1,5 +1,6 @@
 #include "WindowFixture.h"
 
+#include "FileSizeLimit.h"
 #include "ProjectBytes.h"
 #include "ProjectFile.h"
 
@@ -12,6 +13,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <string>
 
 using namespace varnok;
 using namespace varnok::test;
@@ -170,4 +173,41 @@ TEST_F(FileMenuTest, ManualOpensOnlyWhenItIsThere) {
     Trigger("mmuTheory");
     ASSERT_EQ(platform_.fakeShell.requests.size(), 1u);
     EXPECT_NE(platform_.fakeShell.requests[0].find("Varnok User & Theory Manual.pdf"), std::string::npos);
+}
+
+// A save that the disk cannot take whole says so, and leaves an earlier file byte for byte with
+// nothing beside it; the connection, its name and the recent-files list stay as they were.
+TEST_F(FileMenuTest, ASaveTheDiskCannotTakeSaysSoAndKeepsTheEarlierFile) {
+    for (const bool existing : {false, true}) {
+        SCOPED_TRACE(existing ? "Save over the file" : "Save as a new file");
+        Restart();
+        platform_.fakeSettings.entries.clear();
+        StartIn("Eng");
+        const std::string file = PathOf(existing ? "kept.vrnkp" : "new.vrnkp");
+        std::filesystem::remove(file);
+        if (existing) {
+            platform_.fakeFileDialogs.saveAnswers.push_back(file);
+            Trigger("mnuFileItem(3)");
+        }
+        const Bytes earlier = ReadFileBytes(file);
+        ASSERT_EQ(earlier.empty(), !existing);
+        const std::set<std::string> names = NamesIn(Folder());
+        const std::string title = Text(window_->windowTitle());
+        window_->button("Cmd_type(2)")->click();
+        const GlobalParameter before = *g_;
+        {
+            const FileSizeLimit limit(4096);
+            if (existing) {
+                Trigger("mnuFileItem(2)");
+            } else {
+                platform_.fakeFileDialogs.saveAnswers.push_back(file);
+                Trigger("mnuFileItem(3)");
+            }
+        }
+        EXPECT_EQ(Messages(), std::vector<std::string>{" The project file could not be saved "});
+        EXPECT_EQ(ReadFileBytes(file), earlier);
+        EXPECT_EQ(NamesIn(Folder()), names);
+        EXPECT_TRUE(*g_ == before);
+        EXPECT_EQ(Text(window_->windowTitle()), title);
+    }
 }

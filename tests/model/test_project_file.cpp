@@ -1,4 +1,5 @@
 #include "Model.h"
+#include "WholeFile.h"
 #include "FileSizeLimit.h"
 #include "ProjectBytes.h"
 #include "ScratchFolder.h"
@@ -7,10 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <csignal>
 #include <limits>
 #include <memory>
 #include <span>
@@ -570,6 +574,49 @@ TEST_F(ProjectFileTest, AFailedSaveIsReportedAndLeavesTheOldFile) {
 
     EXPECT_FALSE(SaveProject(*g, RecordOf(*g), folder_ / "no such folder" / "p.vrnkp"));
     EXPECT_FALSE(fs::exists(folder_ / "no such folder"));
+}
+
+// A file-size limit from the user's shell (`ulimit -f`) leaves its signal at the default, which
+// ends a process at the limit: the program with its unsaved work, and a cut temporary file
+// beside the target. A program that ignores the signal from its start gets a failed save instead,
+// with the earlier file byte for byte and nothing beside it. Each save runs in a child process,
+// so that the limit and the signal are the child's alone.
+TEST_F(ProjectFileTest, UnderAShellFileSizeLimitASaveFailsAndTheProgramGoesOn) {
+    auto g = CalculatedStart();
+    const Bytes old = {1, 2, 3};
+    for (const bool ignored : {false, true}) {
+        for (const bool existing : {false, true}) {
+            SCOPED_TRACE(std::string(ignored ? "the signal ignored" : "the signal at its default") +
+                         (existing ? ", over an earlier file" : ", as a new file"));
+            const fs::path path = folder_ / "limited.vrnkp";
+            fs::remove(path);
+            if (existing) WriteFileBytes(path, old);
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                LimitFileSizeWithDefaultSignal(1000);
+                if (ignored) IgnoreFileSizeSignal();
+                _exit(SaveProject(*g, RecordOf(*g), path) ? 1 : 0);
+            }
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            if (!ignored) {
+                // What the limit does to a program that leaves the signal alone.
+                EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ);
+                for (const auto& entry : fs::directory_iterator(folder_))
+                    if (entry.path() != path) fs::remove(entry.path());
+                continue;
+            }
+            ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+            EXPECT_EQ(WEXITSTATUS(status), 0) << "the save reported success";
+            if (existing) {
+                EXPECT_EQ(ReadFileBytes(path), old);
+            } else {
+                EXPECT_FALSE(fs::exists(path));
+            }
+            EXPECT_EQ(test::NamesIn(folder_), existing ? std::set<std::string>{"limited.vrnkp"} : std::set<std::string>{});
+        }
+    }
 }
 
 TEST(ProjectFileSeeds, TheCommittedFilesStillOpenAndSaveToTheSameBytes) {

@@ -14,6 +14,7 @@
 
 #include <sys/stat.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,10 @@ struct Outcome {
     std::string err;
 };
 
-Outcome Render(const QStringList& arguments) {
+// `inChild`, when given, runs in the renderer's process before it starts.
+Outcome Render(const QStringList& arguments, const std::function<void()>& inChild = {}) {
     QProcess p;
+    if (inChild) p.setChildProcessModifier(inChild);
     p.start(VARNOK_RENDER, arguments);
     Outcome run;
     if (!p.waitForFinished(120000)) {
@@ -272,39 +275,48 @@ TEST_F(Renderer, RefusesWithOneLineAndNoFile) {
 }
 
 // A disk that takes only part of what is written: the renderer says so and the earlier file stays
-// byte for byte, with nothing beside it.
+// byte for byte, with nothing beside it. The same holds under a file-size limit that the user's
+// shell set (`ulimit -f`), whose signal would end the run at the limit unless the renderer
+// ignores it.
 TEST_F(Renderer, AWriteThatFailsLeavesTheEarlierFile) {
     struct Case {
         const char* what;
         const char* name;
     };
     const Case cases[] = {{"report", "report.pdf"}, {"report", "report.txt"}, {"main", "main.png"}};
-    for (const Case& c : cases) {
-        for (const bool existing : {false, true}) {
-            SCOPED_TRACE(std::string(c.name) + (existing ? " over an earlier file" : " as a new file"));
-            const QString out = Out(c.name);
-            QFile::remove(out);
-            const QByteArray earlier = "an earlier file that the user keeps\n";
-            if (existing) {
-                QFile f(out);
-                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-                f.write(earlier);
+    enum class Limit { FullDisk, ShellLimit };
+    for (const Limit limitKind : {Limit::FullDisk, Limit::ShellLimit}) {
+        for (const Case& c : cases) {
+            for (const bool existing : {false, true}) {
+                SCOPED_TRACE(std::string(c.name) + (existing ? " over an earlier file" : " as a new file") +
+                             (limitKind == Limit::ShellLimit ? ", under ulimit -f" : ", on a full disk"));
+                const QString out = Out(c.name);
+                QFile::remove(out);
+                const QByteArray earlier = "an earlier file that the user keeps\n";
+                if (existing) {
+                    QFile f(out);
+                    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                    f.write(earlier);
+                }
+                const std::set<std::string> before = varnok::test::NamesIn(dir_.path().toStdString());
+                Outcome run;
+                if (limitKind == Limit::ShellLimit) {
+                    run = Render({"--what", c.what, "--out", out},
+                                 [] { varnok::test::LimitFileSizeWithDefaultSignal(4096); });
+                } else {
+                    const varnok::test::FileSizeLimit limit(4096);
+                    run = Render({"--what", c.what, "--out", out});
+                }
+                EXPECT_EQ(run.exitCode, 2) << "-1: ended by a signal";
+                EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+                EXPECT_EQ(varnok::test::NamesIn(dir_.path().toStdString()), before);
+                if (existing) {
+                    EXPECT_EQ(Bytes(out), earlier);
+                }
+                // Given the room, the same run writes the file.
+                ASSERT_EQ(Render({"--what", c.what, "--out", out}).exitCode, 0);
+                EXPECT_GT(Bytes(out).size(), 4096);
             }
-            const std::set<std::string> before = varnok::test::NamesIn(dir_.path().toStdString());
-            Outcome run;
-            {
-                const varnok::test::FileSizeLimit limit(4096);
-                run = Render({"--what", c.what, "--out", out});
-            }
-            EXPECT_EQ(run.exitCode, 2);
-            EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
-            EXPECT_EQ(varnok::test::NamesIn(dir_.path().toStdString()), before);
-            if (existing) {
-                EXPECT_EQ(Bytes(out), earlier);
-            }
-            // Given the room, the same run writes the file.
-            ASSERT_EQ(Render({"--what", c.what, "--out", out}).exitCode, 0);
-            EXPECT_GT(Bytes(out).size(), 4096);
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "FileSizeLimit.h"
 
+#include <signal.h>
 #include <sys/stat.h>
 
 namespace varnok::test {
@@ -15,6 +16,17 @@ FileSizeLimit::FileSizeLimit(rlim_t bytes) {
 FileSizeLimit::~FileSizeLimit() {
     setrlimit(RLIMIT_FSIZE, &previous_);
     std::signal(SIGXFSZ, previousHandler_);
+}
+
+void LimitFileSizeWithDefaultSignal(rlim_t bytes) {
+    struct sigaction fallback {};
+    fallback.sa_handler = SIG_DFL;
+    sigemptyset(&fallback.sa_mask);
+    sigaction(SIGXFSZ, &fallback, nullptr);
+    rlimit limited{};
+    getrlimit(RLIMIT_FSIZE, &limited);
+    limited.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limited);
 }
 
 Umask::Umask(mode_t mask) : previous_(umask(mask)) {}

@@ -25,6 +25,11 @@ private:
     void (*previousHandler_)(int) = SIG_DFL;
 };
 
+// In a child process, between fork and exec (it makes only calls that are safe there): the
+// file-size limit set and its signal at the default, which ends a process at the limit unless
+// the process itself ignores it, as a user's shell after `ulimit -f` leaves it.
+void LimitFileSizeWithDefaultSignal(rlim_t bytes);
+
 // The names of the entries of a folder, for checking that a failed write left nothing behind.
 std::set<std::string> NamesIn(const std::filesystem::path& folder);
 

@@ -73,6 +73,9 @@ std::string Parse(int argc, char** argv, Arguments& a) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // A file-size limit makes a write fail with its message and exit status, not end the run
+    // half-way with a cut file beside the target.
+    varnok::IgnoreFileSizeSignal();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(QuietQt);
     Arguments args;
