@@ -28,7 +28,8 @@ public:
     virtual ~EquationBoxes() = default;
     virtual void SetBoxVisible(std::string_view box, bool visible) = 0;
     // Gives the box the stored figure of the same name and takes its border away; lineY is
-    // the y (user units of the sheet) of the failure-mode line the figure stands beside.
+    // the y (user units of the sheet) of the failure-mode line the figure stands beside, level
+    // with it.
     virtual void ShowFigure(std::string_view box, float lineY) = 0;
 };
 

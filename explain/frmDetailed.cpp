@@ -10,9 +10,14 @@
 
 #include <QEvent>
 #include <QGroupBox>
+#include <QImage>
+#include <QPainter>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace varnok {
 
@@ -28,17 +33,18 @@ constexpr double kOkHeight = 495;
 // of where the same fractions would put it in the sheet; that keeps its wide figure clear of
 // the values at the right.
 //
-// Every box lies in the sheet, each in front of the one above it. Pic_r_c is also placed level
+// Every box lies in the sheet, each in front of the one above it. Pic_r_c is also moved level
 // with its line when it receives its figure: at its full height, where the fractions put it,
 // its figure would reach into the one of mode d below it, and either would hide part of the
-// other. Level with its line it ends above the figure of mode d.
+// other. Level with its line it ends above the figure of mode d. Every other box stays where
+// the fractions put it, and its figure moves within it.
 struct BoxFraction {
     std::string_view name;
     double top;
     double left;
     bool fromWindowOrigin;
     bool doubleShear;
-    bool levelWithLine;
+    bool boxLevelWithLine;
 };
 constexpr BoxFraction kBoxFractions[] = {
     {"Pic_r_a", 0.43, 0.1, false, false, false}, {"Pic_r_b", 0.48, 0.09, false, false, false},
@@ -48,6 +54,30 @@ constexpr BoxFraction kBoxFractions[] = {
     {"Pic_r_j", 0.55, 0.09, false, true, false}, {"Pic_r_k", 0.64, 0.09, false, true, false},
 };
 static_assert(std::size(kBoxFractions) == 10);
+
+// The first and the last row of a figure, at its own size, that show anything but its white
+// ground; nothing for a figure that shows nothing.
+std::optional<std::pair<int, int>> InkedRows(const Picture& figure) {
+    const QSize size = figure.NaturalSize();
+    if (size.isEmpty()) return std::nullopt;
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    figure.Render(painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    painter.end();
+    const auto inked = [&](int y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        return std::any_of(row, row + size.width(), [](QRgb p) { return p != qRgb(255, 255, 255); });
+    };
+    int first = 0;
+    while (first < size.height() && !inked(first))
+        ++first;
+    if (first == size.height()) return std::nullopt;
+    int last = size.height() - 1;
+    while (!inked(last))
+        --last;
+    return std::pair(first, last);
+}
 
 } // namespace
 
@@ -135,11 +165,14 @@ QRectF frmDetailed::EquationBoxOnSheet(std::string_view name) const {
     if (!box) return {};
     const QRect area = surface_->contentsRect();
     if (area.width() <= 0 || area.height() <= 0) return {};
-    const QPoint at = surface_->mapFrom(this, box->mapTo(this, QPoint(0, 0))) - area.topLeft();
+    const QRect inBox = box->contentsRect();
+    const QPoint corner = inBox.topLeft() + QPoint(0, box->PictureTop());
+    const QPoint at = surface_->mapFrom(this, box->mapTo(this, corner)) - area.topLeft();
+    const QSize size = box->picture().IsEmpty() ? inBox.size() : box->picture().NaturalSize();
     const double ux = surface_->ScaleWidth() / area.width();
     const double uy = surface_->ScaleHeight() / area.height();
-    return QRectF(surface_->ScaleLeft() + at.x() * ux, surface_->ScaleTop() + at.y() * uy, box->width() * ux,
-                  box->height() * uy);
+    return QRectF(surface_->ScaleLeft() + at.x() * ux, surface_->ScaleTop() + at.y() * uy, size.width() * ux,
+                  size.height() * uy);
 }
 
 bool frmDetailed::event(QEvent* e) {
@@ -160,20 +193,42 @@ void frmDetailed::SetBoxVisible(std::string_view name, bool visible) {
 void frmDetailed::ShowFigure(std::string_view name, float lineY) {
     PictureBox* box = EquationBox(name);
     if (!box) return;
-    box->SetPicture(EquationPicture(name));
     box->SetBorder(false);
     for (const BoxFraction& b : kBoxFractions)
-        if (b.name == name && b.levelWithLine) PlaceLevelWithLine(*box, lineY);
+        if (b.name == name && b.boxLevelWithLine) PlaceLevelWithLine(*box, lineY);
+    const Picture& figure = EquationPicture(name);
+    box->SetPicture(figure, FigureTopLevelWithLine(*box, figure, lineY));
+}
+
+std::optional<double> frmDetailed::LineMiddle(float lineY) const {
+    // The middle of the line's text, in the sheet's current font, the one its label was
+    // written in; pixels of the sheet.
+    const QRect area = surface_->contentsRect();
+    if (surface_->ScaleHeight() == 0) return std::nullopt;
+    const double lineTop = (lineY - surface_->ScaleTop()) / surface_->ScaleHeight() * area.height();
+    const double textHeight = surface_->TextHeight("Rk") / std::abs(surface_->ScaleHeight()) * area.height();
+    return area.top() + lineTop + textHeight / 2;
 }
 
 void frmDetailed::PlaceLevelWithLine(PictureBox& box, float lineY) {
-    // The middle of the figure at the middle of the line's text, in the sheet's current font.
-    const QRect area = surface_->contentsRect();
-    if (surface_->ScaleHeight() == 0) return;
-    const double lineTop = (lineY - surface_->ScaleTop()) / surface_->ScaleHeight() * area.height();
-    const double textHeight = surface_->TextHeight("Rk") / std::abs(surface_->ScaleHeight()) * area.height();
-    box.move(box.x(),
-             area.top() + static_cast<int>(std::lround(lineTop + textHeight / 2 - box.height() / 2.0)));
+    // The middle of the box at the middle of the line's text.
+    if (const std::optional<double> middle = LineMiddle(lineY))
+        box.move(box.x(), static_cast<int>(std::lround(*middle - box.height() / 2.0)));
+}
+
+int frmDetailed::FigureTopLevelWithLine(const PictureBox& box, const Picture& figure, float lineY) const {
+    // The figures are drawn with their main line through their middle, as the report prints
+    // them level with their lines; a box stands where the layout puts it, which need not be
+    // level with its line, so the figure moves within it: its middle to the middle of the
+    // line's text, as far as the figure's blank margins let it move without cutting off any of
+    // its equation.
+    const std::optional<double> middle = LineMiddle(lineY);
+    const std::optional<std::pair<int, int>> inked = InkedRows(figure);
+    if (!middle || !inked) return 0;
+    const double boxTop = box.y() + box.contentsRect().top();
+    const double wanted = *middle - boxTop - figure.NaturalSize().height() / 2.0;
+    const int lastRow = box.contentsRect().height() - 1;
+    return std::clamp(static_cast<int>(std::lround(wanted)), -inked->first, lastRow - inked->second);
 }
 
 } // namespace varnok

@@ -13,6 +13,7 @@
 #include <QRectF>
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 class QGroupBox;
@@ -20,6 +21,7 @@ class QPushButton;
 
 namespace varnok {
 
+class Picture;
 class PictureBox;
 
 // Where an equation box stands: left and top in twips, from the sheet's client origin for every
@@ -69,8 +71,10 @@ public:
     PictureBox* EquationBox(std::string_view name) const;
     // The boxes as the sheet drives them (visibility, figures).
     EquationBoxes& Boxes() { return *this; }
-    // A box's rectangle in the sheet's user units: (x, y) its top-left corner, the height
-    // negative since y grows upward.
+    // Where a box shows its figure, in the sheet's user units: (x, y) the figure's top-left
+    // corner, which the box may have moved its figure down or up from its own, and the figure's
+    // size (the box's drawing area while it holds none), the height negative since y grows
+    // upward.
     QRectF EquationBoxOnSheet(std::string_view name) const;
     bool sheetDrawn() const { return drawn(); }
 
@@ -82,7 +86,12 @@ private:
     void Form_Load(const QWidget& mainWindow);
     void SetBoxVisible(std::string_view box, bool visible) override;
     void ShowFigure(std::string_view box, float lineY) override;
+    // Pixel row of the sheet at the middle of the text of the line at lineY.
+    std::optional<double> LineMiddle(float lineY) const;
     void PlaceLevelWithLine(PictureBox& box, float lineY);
+    // How far below the top of its box (above it when negative) the figure stands level with
+    // its line.
+    int FigureTopLevelWithLine(const PictureBox& box, const Picture& figure, float lineY) const;
 
     const GlobalParameter& g_;
     const ScreenMetrics& screen_;

@@ -29,10 +29,11 @@ void PictureBox::Cls() {
     update();
 }
 
-void PictureBox::SetPicture(const Picture& picture) {
-    if (picture.IsSameAs(background_)) return;
+void PictureBox::SetPicture(const Picture& picture, int top) {
+    if (picture.IsSameAs(background_) && top == backgroundTop_) return;
+    if (!picture.IsSameAs(background_)) backgroundImage_ = QImage();
     background_ = picture;
-    backgroundImage_ = QImage();
+    backgroundTop_ = top;
     update();
 }
 
@@ -68,7 +69,7 @@ void PictureBox::paintEvent(QPaintEvent* event) {
             QPainter image(&backgroundImage_);
             background_.Render(image, QRectF(QPointF(0, 0), natural));
         }
-        painter.drawImage(area.topLeft(), backgroundImage_);
+        painter.drawImage(area.topLeft() + QPointF(0, backgroundTop_), backgroundImage_);
     }
 
     PaintKept(painter, area, drawn_, *this);

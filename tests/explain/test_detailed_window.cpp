@@ -11,15 +11,22 @@
 #include "modal_opening.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QGroupBox>
 #include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <optional>
+#include <span>
+#include <utility>
 
 using namespace detailed_test;
 
@@ -27,17 +34,44 @@ namespace {
 
 constexpr double kTwipsTol = 0.01;
 
-// The lowest row of a figure with anything drawn on it, at its own size; -1 when none.
-int LastInkedRow(const Picture& picture) {
+// The first and the last row of an image that show anything but white; nothing when none do.
+std::optional<std::pair<int, int>> InkedRows(const QImage& image) {
+    std::optional<std::pair<int, int>> rows;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) {
+                rows = std::pair(rows ? rows->first : y, y);
+                break;
+            }
+    return rows;
+}
+
+// A figure drawn alone at its own size.
+QImage Alone(const Picture& picture) {
     QImage image(picture.NaturalSize(), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     picture.Render(painter, QRectF(QPointF(0, 0), QSizeF(image.size())));
-    painter.end();
-    for (int y = image.height() - 1; y >= 0; --y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qGray(image.pixel(x, y)) < 200) return y;
-    return -1;
+    return image;
+}
+
+// The main line of an equation figure, in rows below its top, read from the figure's texts:
+// the baseline that most of its symbols of the full size stand on, raised by a quarter of that
+// size to the height of its fraction bars and of the middle of its plus signs.
+std::optional<double> MainLineOf(const Picture& figure) {
+    QFile file(figure.Name());
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    std::map<std::pair<double, double>, int> texts; // (font size, baseline) -> how many texts
+    QXmlStreamReader svg(&file);
+    while (!svg.atEnd())
+        if (svg.readNext() == QXmlStreamReader::StartElement && svg.name() == QLatin1String("text"))
+            ++texts[{svg.attributes().value("font-size").toDouble(), svg.attributes().value("y").toDouble()}];
+    if (texts.empty()) return std::nullopt;
+    const double fullSize = texts.rbegin()->first.first;
+    std::optional<std::pair<double, int>> main; // baseline, count
+    for (const auto& [at, count] : texts)
+        if (at.first == fullSize && (!main || count > main->second)) main = std::pair(at.second, count);
+    return main->first - fullSize / 4;
 }
 
 TEST(DetailedWindowLayout, CentresTheWindowOverTheMainWindow) {
@@ -225,9 +259,61 @@ TEST_F(DetailedWindow, KeepsTheWideFigureOfModeCLevelWithItsLineAndBehindModeD) 
     const QObjectList& children = sheet.children();
     EXPECT_LT(children.indexOf(w->EquationBox("Pic_r_c")), children.indexOf(w->EquationBox("Pic_r_d")));
     // The box of mode d, in front, covers none of the equation of mode c.
-    const int lastInkRow = LastInkedRow(w->EquationBox("Pic_r_c")->picture());
-    ASSERT_GT(lastInkRow, 0);
-    EXPECT_LT(c.top() + lastInkRow, w->EquationBox("Pic_r_d")->geometry().top());
+    const PictureBox& boxC = *w->EquationBox("Pic_r_c");
+    const std::optional<std::pair<int, int>> inked = InkedRows(Alone(boxC.picture()));
+    ASSERT_TRUE(inked);
+    EXPECT_LT(c.top() + boxC.PictureTop() + inked->second, w->EquationBox("Pic_r_d")->geometry().top());
+}
+
+TEST_F(DetailedWindow, LevelsTheMainLineOfEveryFigureWithItsLabel) {
+    struct Case {
+        const char* language;
+        bool doubleShear;
+    };
+    const Case cases[] = {{"Eng", false}, {"Nor", false}, {"Eng", true}, {"Nor", true}};
+    for (const Case& c : cases) {
+        const auto g = c.doubleShear ? DoubleShear(c.language) : SingleShear(c.language);
+        const auto w = Open(*g);
+        const std::span<const std::string_view> names =
+            c.doubleShear ? std::span<const std::string_view>(kDoubleShearBoxes) : kSingleShearBoxes;
+        std::map<std::string, QPoint> placed; // where the layout puts each box
+        for (const std::string_view name : names)
+            placed[std::string(name)] = w->EquationBox(name)->pos();
+        w->Form_Activate();
+        PictureBox& sheet = *w->Pic_detailed();
+        const QRect area = sheet.contentsRect();
+        // The labels as the sheet writes them, each on its mode's line.
+        const auto drawn = Draw(*g);
+        for (const auto& [name, at] : placed) {
+            const std::string mode = name.substr(name.size() - 1);
+            const auto label = std::ranges::find_if(drawn->surface.Texts(), [&](const PrintedText& t) {
+                return t.x == 2 && t.text.starts_with("Rk(" + mode + ")");
+            });
+            ASSERT_NE(label, drawn->surface.Texts().end()) << name;
+            sheet.SetFontName(label->fontName);
+            sheet.SetFontSize(label->fontSize);
+            const double labelMiddle = area.top() + (100 - label->y) / 100 * area.height() +
+                                       sheet.TextHeight(label->text) / 100 * area.height() / 2;
+
+            PictureBox& box = *w->EquationBox(name);
+            // Mode c's box itself moves level with its line (the test above); every other box
+            // stays where the layout puts it.
+            if (name != "Pic_r_c") {
+                EXPECT_EQ(box.pos(), at) << name << ' ' << c.language;
+            }
+            // Where the box shows the figure: its equation, whole, the same as the figure drawn
+            // alone, some rows lower or higher.
+            const std::optional<std::pair<int, int>> alone = InkedRows(Alone(box.picture()));
+            const std::optional<std::pair<int, int>> shown = InkedRows(box.grab().toImage());
+            const std::optional<double> mainLine = MainLineOf(box.picture());
+            ASSERT_TRUE(alone && shown && mainLine) << name;
+            EXPECT_EQ(shown->second - shown->first, alone->second - alone->first) << name << " is cut off";
+            const int figureTop = box.y() + shown->first - alone->first;
+            // Half a pixel for placing by whole pixels, and a pixel and a half for the small
+            // figures, whose main line stands that far above their middle.
+            EXPECT_NEAR(figureTop + *mainLine, labelMiddle, 2.0) << name << ' ' << c.language;
+        }
+    }
 }
 
 TEST_F(DetailedWindow, ClosesWithOkButNotWithEscape) {

@@ -259,6 +259,25 @@ TEST(PictureBoxPicture, BackgroundAtItsOwnSizeAndKeptByCls) {
     EXPECT_TRUE(White(Grab(*box), 5, 5));
 }
 
+TEST(PictureBoxPicture, BackgroundStandsAsFarDownAsItIsGiven) {
+    // The red block is 20 x 10 pixels; what falls outside the box is cut off.
+    struct Case {
+        int top;
+        int firstRed, lastRed; // rows
+    };
+    const Case cases[] = {{0, 0, 9}, {5, 5, 14}, {-4, 0, 5}, {45, 45, 49}};
+    const Picture block = Picture::Load(":/test/red-block.svg");
+    for (const Case& c : cases) {
+        auto box = Box(50, 50);
+        box->SetPicture(block, c.top);
+        EXPECT_EQ(box->PictureTop(), c.top);
+        const QImage image = Grab(*box);
+        for (int y = 0; y < 50; ++y)
+            EXPECT_EQ(image.pixel(10, y) == qRgb(255, 0, 0), y >= c.firstRed && y <= c.lastRed)
+                << "row " << y << ", top " << c.top;
+    }
+}
+
 TEST(PictureBoxPicture, PaintedUprightIntoTheUserRectangle) {
     struct Case {
         float x, y, width, height; // as passed, frame (0,100)-(100,0) on 200 x 100 pixels
