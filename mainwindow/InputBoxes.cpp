@@ -111,7 +111,8 @@ bool InputBoxes::eventFilter(QObject* watched, QEvent* event) {
         // Another window coming to the front (a message, a menu) is not leaving the box.
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) break;
         if (returning_) break;
-        if (CheckLeaving(*box, entry) == Verdict::Reject && reason == Qt::MouseFocusReason) DropPendingPress();
+        if (CheckLeaving(*box, entry) == Verdict::Reject && reason == Qt::MouseFocusReason)
+            DropPendingPress();
         break;
     }
     case QEvent::KeyPress: {

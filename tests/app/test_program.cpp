@@ -6,12 +6,11 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include "FileSizeLimit.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <string>
-
-#include <signal.h>
 
 namespace {
 
@@ -20,7 +19,8 @@ bool Ignores(qint64 pid, int signal) {
     QFile status(QString("/proc/%1/status").arg(pid));
     if (!status.open(QIODevice::ReadOnly)) return false;
     for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("SigIgn:")) return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
+        if (line.startsWith("SigIgn:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
     return false;
 }
 
@@ -38,12 +38,7 @@ TEST(Program, IgnoresTheFileSizeSignalFromItsStart) {
     environment.insert("HOME", home.path());
     environment.insert("XDG_CONFIG_HOME", home.path());
     program.setProcessEnvironment(environment);
-    program.setChildProcessModifier([] {
-        struct sigaction fallback {};
-        fallback.sa_handler = SIG_DFL;
-        sigemptyset(&fallback.sa_mask);
-        sigaction(SIGXFSZ, &fallback, nullptr);
-    });
+    program.setChildProcessModifier([] { varnok::test::LimitFileSizeWithDefaultSignal(1 << 20); });
     program.start(VARNOK_PROGRAM, {});
     ASSERT_TRUE(program.waitForStarted(10000));
     const qint64 pid = program.processId();

@@ -50,9 +50,9 @@ protected:
     std::unique_ptr<GlobalParameter> g_ = std::make_unique<GlobalParameter>();
     FakePlatform platform_;
     QtMessageBoxes realMessages_;
-    Platform realMessagesPlatform_{realMessages_,        platform_.fakeFileDialogs, platform_.fakePrintDialog,
-                                   platform_.fakeSettings, platform_.fakeShell,       platform_.fakeScreen,
-                                   platform_.fakeClock};
+    Platform realMessagesPlatform_{
+        realMessages_,       platform_.fakeFileDialogs, platform_.fakePrintDialog, platform_.fakeSettings,
+        platform_.fakeShell, platform_.fakeScreen,      platform_.fakeClock};
     Platform* windowPlatform_ = &platform_; // what the next StartIn gives the window
     std::unique_ptr<frmMain> window_;
 };

@@ -83,8 +83,8 @@ protected:
 
 TEST_F(RefusedClickTest, NoControlOfTheMainWindowShowsAPressOrAChoiceNotTaken) {
     const char* const controls[] = {
-        "Cmd_type(2)", "Cmd_type(0)", "Opt_strekk",  "Opt_trykk",     "Cmd_boltetype(1)",    "Check_man",
-        "Opt_valg",    "Opt_dob_1",   "Opt_enk_2",   "Comb_ant_bolt", "Opt_bolt_bulldog(1)", "Cmd_detail",
+        "Cmd_type(2)", "Cmd_type(0)", "Opt_strekk", "Opt_trykk",     "Cmd_boltetype(1)",    "Check_man",
+        "Opt_valg",    "Opt_dob_1",   "Opt_enk_2",  "Comb_ant_bolt", "Opt_bolt_bulldog(1)", "Cmd_detail",
     };
     for (const char* name : controls) {
         SCOPED_TRACE(name);

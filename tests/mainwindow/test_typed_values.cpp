@@ -255,7 +255,9 @@ std::string HeldText(float value) {
     std::snprintf(text, sizeof text, "%.9g", value);
     return text;
 }
-std::string HeldText(const std::string& value) { return value; }
+std::string HeldText(const std::string& value) {
+    return value;
+}
 
 // One box of a connection whose values have more decimals than the masks show on opening: what
 // is typed to make the file, what the box shows once the file is opened, and the value as the
@@ -274,7 +276,11 @@ RoundedBox Rounded(const char* box, const char* typed, const char* shown, T Glob
                    T InputRecord::*saved) {
     std::string taken = shown;
     if constexpr (std::is_same_v<T, float>) taken = HeldText(std::strtof(shown, nullptr));
-    return {box, typed, shown, taken, [held](const GlobalParameter& g) { return HeldText(g.*held); },
+    return {box,
+            typed,
+            shown,
+            taken,
+            [held](const GlobalParameter& g) { return HeldText(g.*held); },
             [saved](const InputRecord& r) { return HeldText(r.*saved); }};
 }
 
@@ -287,7 +293,8 @@ const RoundedBox kRoundedBoxes[] = {
     Rounded("Txt_alp", "33.257", "33.3", &GlobalParameter::Alpha, &InputRecord::Alpha),
     Rounded("Txt_man_he", "100.4", "100", &GlobalParameter::ManualHe, &InputRecord::ManualHe),
     Rounded("txtprosjekt", "Bridge 7", "Bridge 7", &GlobalParameter::ProjectText, &InputRecord::ProjectText),
-    Rounded("txtid", "Node A", "Node A", &GlobalParameter::IdentificationText, &InputRecord::IdentificationText),
+    Rounded("txtid", "Node A", "Node A", &GlobalParameter::IdentificationText,
+            &InputRecord::IdentificationText),
 };
 
 } // namespace

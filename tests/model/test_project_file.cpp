@@ -1,9 +1,9 @@
 #include "Model.h"
-#include "WholeFile.h"
 #include "FileSizeLimit.h"
 #include "ProjectBytes.h"
 #include "ScratchFolder.h"
 #include "StartedState.h"
+#include "WholeFile.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +12,9 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <csignal>
 #include <limits>
 #include <memory>
 #include <span>
@@ -614,7 +614,8 @@ TEST_F(ProjectFileTest, UnderAShellFileSizeLimitASaveFailsAndTheProgramGoesOn) {
             } else {
                 EXPECT_FALSE(fs::exists(path));
             }
-            EXPECT_EQ(test::NamesIn(folder_), existing ? std::set<std::string>{"limited.vrnkp"} : std::set<std::string>{});
+            EXPECT_EQ(test::NamesIn(folder_),
+                      existing ? std::set<std::string>{"limited.vrnkp"} : std::set<std::string>{});
         }
     }
 }
