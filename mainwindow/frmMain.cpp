@@ -680,7 +680,7 @@ void frmMain::DrawSpacingTables(DrawingSurface& bolts, DrawingSurface& connector
 }
 
 bool frmMain::SpacingTablesFilled() const {
-    return PresentMainWindow(g_, lastRun_, decimalSeparator_).spacingFilled;
+    return SpacingRulesRan(lastRun_);
 }
 
 void frmMain::ShowAbout() {

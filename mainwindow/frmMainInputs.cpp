@@ -240,8 +240,7 @@ void frmMain::Opt_bolt_bulldog_Click(int index) {
         g_.BoltsOnly = kFalse;
         WritefrmCboBulldog();
         // Choosing connectors always starts from the 62 mm connector.
-        list("Comb_bulldog")->setCurrentIndex(1);
-        Comb_bulldog_Click();
+        ChooseConnector(1);
     } else if (index == 0) {
         g_.BoltsOnly = kTrue;
         g_.UseConnectors = kFalse;

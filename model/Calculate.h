@@ -69,6 +69,10 @@ enum CalculationStep : int {
     kStepEnd = 24,
 };
 
+// Whether the run got as far as its spacing rules: then the spacing data set, the bolt-pattern
+// figures and both spacing tables are this run's; a run that stopped before leaves them empty.
+inline bool SpacingRulesRan(const RunResult& run) { return run.lastStep >= kStepSpacingRules; }
+
 // Member sizes come from ProfileTable with standard sections, and otherwise are the typed sizes
 // that the size boxes stored in b1, h1, b2, h2. SuppressRecalc is False when the run returns,
 // however it ends.

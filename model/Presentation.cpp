@@ -96,7 +96,7 @@ MainWindowPresentation PresentMainWindow(const GlobalParameter& g, const RunResu
 
     if (connectors && reached(kStepConnectorCapacity)) p.Lbl_bulldog2 = mask(g.Fv_Rk_connector, "0.00 ");
     p.connectionFigureUpdated = reached(kStepConnectionCode);
-    p.spacingFilled = reached(kStepSpacingRules);
+    p.spacingFilled = SpacingRulesRan(run);
     if (reached(kStepEffectiveDisplay)) {
         const bool row = g.RowAlongGrain == kTrue;
         p.Lbl_2_nef_max = mask(row ? g.nef_total : g.NumberOfBolts, "0.00 ");

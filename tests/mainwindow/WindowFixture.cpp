@@ -53,7 +53,10 @@ bool MainWindowTest::IsGreen(const QLineEdit* box) {
 }
 
 void MainWindowTest::TypeInto(const char* name, const QString& text) {
-    QLineEdit* box = window_->textBox(name);
+    TypeInto(window_->textBox(name), text);
+}
+
+void MainWindowTest::TypeInto(QLineEdit* box, const QString& text) {
     box->setFocus(Qt::MouseFocusReason);
     QApplication::processEvents();
     box->selectAll();

@@ -39,6 +39,8 @@ protected:
     // Types into a box as a user does: the focus into it, its text replaced by `text`. The box
     // keeps the focus.
     void TypeInto(const char* box, const QString& text);
+    // The same for a box of any window, the setup window's among them.
+    static void TypeInto(QLineEdit* box, const QString& text);
     // Runs `open`, which shows modal windows; a timer closes whichever is up, so that a failing
     // step never leaves the test waiting on it. Returns how many it closed.
     static int CloseModalsWhile(const std::function<void()>& open);

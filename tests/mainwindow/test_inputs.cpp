@@ -324,10 +324,7 @@ TEST_F(InputsTest, SetupWindowFactors) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&setup));
     EXPECT_EQ(Text(setup.factorBox(1)->text()), "1.25");
     const auto type = [&](int box, const QString& text, int leaveTo) {
-        setup.factorBox(box)->setFocus(Qt::MouseFocusReason);
-        QApplication::processEvents();
-        setup.factorBox(box)->selectAll();
-        QTest::keyClicks(setup.factorBox(box), text);
+        TypeInto(setup.factorBox(box), text);
         setup.factorBox(leaveTo)->setFocus(Qt::MouseFocusReason);
         QApplication::processEvents();
         QApplication::processEvents();

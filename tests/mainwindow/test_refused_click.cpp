@@ -120,10 +120,7 @@ TEST_F(RefusedClickTest, ClickingOkOfTheSetupWindowOverARefusedFactor) {
     setup.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&setup));
     QLineEdit* box = setup.factorBox(0);
-    box->setFocus(Qt::MouseFocusReason);
-    QApplication::processEvents();
-    box->selectAll();
-    QTest::keyClicks(box, "0.1");
+    TypeInto(box, "0.1");
     const std::vector<Look> look = LookOf(setup);
 
     EXPECT_EQ(ClickWhileRefused(setup, *setup.Cmd_ok()), std::vector<std::string>{"Number is <= 0.1 "});
