@@ -2,18 +2,21 @@
 
 #include "Text.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace varnok {
 
 namespace {
 
+// Written with a point in every locale: the listing is a file format that tests and scripts read,
+// and the C library's conversions follow the locale that Qt takes from the environment.
 std::string Number(double value) {
     if (!std::isfinite(value)) return value != value ? "nan" : (value > 0 ? "inf" : "-inf");
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.3f", value);
-    std::string text(buffer);
+    char buffer[400]; // room for every finite double with three decimals
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 3);
+    if (ec != std::errc()) return "0";
+    std::string text(buffer, end);
     text.erase(text.find_last_not_of('0') + 1);
     if (text.back() == '.') text.pop_back();
     if (text == "-0") text = "0";

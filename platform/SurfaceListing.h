@@ -8,7 +8,8 @@
 // bold and italic are 1 or 0, colour the colour value (blue x 65536 + green x 256 + red), width
 // the line width in device pixels; a text is written as printed (a letter printed in "Symbol"
 // stays that Latin letter), between double quotes, with \" \\ \t and \n for a quote, a
-// backslash, a tab and a line end. Numbers have at most three decimals, without trailing zeros.
+// backslash, a tab and a line end. Numbers have at most three decimals, without trailing zeros,
+// and a point as their mark whatever the locale; a text keeps the mark it was drawn with.
 // A listing of pages puts "page N" before the first item of each page; a listing of several
 // surfaces puts "surface NAME" before the items of each.
 

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "PointLocale.h"
+
 int main(int argc, char** argv) {
+    varnok::test::RunInThePointLocale();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);

@@ -1,16 +1,17 @@
 #include "SvgCanvas.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace varnok::figgen {
 
+// SVG numbers take a point whatever the locale of the process that draws them.
 std::string FormatNumber(double v) {
     double r = std::round(v * 100.0) / 100.0;
     if (r == 0) r = 0; // turns -0 into 0
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.2f", r);
-    std::string s = buf;
+    char buf[400];     // room for every finite double with two decimals
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, r, std::chars_format::fixed, 2);
+    std::string s = ec == std::errc() ? std::string(buf, end) : std::string("0.0");
     while (!s.empty() && s.back() == '0')
         s.pop_back();
     if (!s.empty() && s.back() == '.') s.pop_back();
