@@ -6,6 +6,7 @@
 #include "QtPlatform.h"
 #include "frmMain.h"
 
+#include <QLocale>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -20,6 +21,32 @@
 class QLineEdit;
 
 namespace varnok::test {
+
+// The locale whose decimal mark a window started now shows and reads first, as the desktop's
+// locale gives it to the program; the test program's own locale (the point) once the value goes.
+class InLocale {
+public:
+    explicit InLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~InLocale() { QLocale::setDefault(QLocale::system()); }
+    InLocale(const InLocale&) = delete;
+    InLocale& operator=(const InLocale&) = delete;
+};
+
+// The two kinds of desktop the program meets: the point of English and C, and the comma of its
+// Norwegian users (and of German ones). A test of what a window shows or writes runs in both.
+enum class Mark { Point, Comma };
+struct UserLocale {
+    Mark mark;
+    const char* name;
+    QLocale locale;
+};
+inline std::vector<UserLocale> UserLocales() {
+    return {{Mark::Point, "point locale (C)", QLocale::c()},
+            {Mark::Comma, "comma locale (nb_NO)", QLocale(QLocale::NorwegianBokmal, QLocale::Norway)}};
+}
+inline UserLocale LocaleWith(Mark mark) {
+    return UserLocales()[mark == Mark::Point ? 0 : 1];
+}
 
 class MainWindowTest : public ::testing::Test {
 protected:

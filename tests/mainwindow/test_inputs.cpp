@@ -40,80 +40,109 @@ TEST_F(InputsTest, NumericBoxesAcceptAndReject) {
         const char* language;
         const char* box;
         const char* typed;
-        const char* message; // "" when accepted
-        const char* shown;   // the box's text afterwards
+        const char* message;    // "" when accepted
+        const char* shown;      // the box's text afterwards, in the point locale
+        const char* shownComma; // the same in the comma locale
     };
+    // Either mark is read as the decimal mark; an accepted value is shown with the user's own.
     const Case cases[] = {
-        {"Eng", "Txt_b1", "12,5", "", "12.5"},
-        {"Eng", "Txt_b1", "abc", "b1 =< 0 ", "abc"},
-        {"Nor", "Txt_b1", "", "b1 = < 0 ", ""},
-        {"Eng", "Txt_h1", "0", " h =< 0 ", "0"},
-        {"Eng", "Txt_h2", "-4", " h =< 0 ", "-4"},
-        {"Eng", "Txt_b2", "-3", " b < 0 ", "-3"},
-        {"Eng", "Txt_h1", "210", "", "210.0"}, // the run writes every size back with one decimal
-        {"Eng", "Txt_last", "0", " Load has to be given as a posetiv value > 0  ", "0"},
-        {"Nor", "Txt_last", "-2", "Last må angies som posetiv > 0", "-2"},
-        {"Eng", "Txt_last", "12.5kN", "", "12.50"},
-        {"Eng", "Txt_alp", "0", "alp =< 0 ", "0"},
-        {"Nor", "Txt_alp", "0", "alp = < 0 ", "0"},
-        {"Eng", "Txt_alp", "95", "alp > 90 ", "95"},
-        {"Eng", "Txt_alp", "90", "", "90.00"},
-        {"Eng", "Txt_alp", "1e40", "Input string mismatch ", "1e40"},
-        {"Nor", "Txt_h2", "1e40", "Ikke akseptabel karakter ", "1e40"},
+        {"Eng", "Txt_b1", "12,5", "", "12.5", "12,5"},
+        {"Eng", "Txt_b1", "12.5", "", "12.5", "12,5"},
+        {"Eng", "Txt_b1", "abc", "b1 =< 0 ", "abc", "abc"},
+        {"Nor", "Txt_b1", "", "b1 = < 0 ", "", ""},
+        {"Eng", "Txt_h1", "0", " h =< 0 ", "0", "0"},
+        {"Eng", "Txt_h2", "-4", " h =< 0 ", "-4", "-4"},
+        {"Eng", "Txt_b2", "-3", " b < 0 ", "-3", "-3"},
+        {"Eng", "Txt_h1", "210", "", "210.0", "210,0"}, // the run writes every size back with one decimal
+        {"Eng", "Txt_last", "0", " Load has to be given as a posetiv value > 0  ", "0", "0"},
+        {"Nor", "Txt_last", "-2", "Last må angies som posetiv > 0", "-2", "-2"},
+        {"Eng", "Txt_last", "12.5kN", "", "12.50", "12,50"},
+        {"Nor", "Txt_last", "7,25", "", "7.25", "7,25"},
+        {"Eng", "Txt_alp", "0", "alp =< 0 ", "0", "0"},
+        {"Nor", "Txt_alp", "0", "alp = < 0 ", "0", "0"},
+        {"Eng", "Txt_alp", "95", "alp > 90 ", "95", "95"},
+        {"Eng", "Txt_alp", "90", "", "90.00", "90,00"},
+        {"Eng", "Txt_alp", "1e40", "Input string mismatch ", "1e40", "1e40"},
+        {"Nor", "Txt_h2", "1e40", "Ikke akseptabel karakter ", "1e40", "1e40"},
     };
-    for (const Case& c : cases) {
-        Restart();
-        Start(c.language);
-        if (std::string_view(c.box).rfind("Txt_b", 0) == 0 || std::string_view(c.box).rfind("Txt_h", 0) == 0)
-            window_->option("Opt_valg")->click();
-        const GlobalParameter before = *g_;
-        Type(c.box, c.typed);
-        const std::vector<std::string> shown = Messages();
-        SCOPED_TRACE(std::string(c.box) + " <- \"" + c.typed + "\"");
-        if (std::string_view(c.message).empty()) {
-            EXPECT_TRUE(shown.empty());
-            EXPECT_FALSE(IsGreen(c.box));
-        } else {
-            ASSERT_EQ(shown.size(), 1u);
-            EXPECT_EQ(shown[0], c.message);
-            EXPECT_TRUE(IsGreen(c.box));
-            EXPECT_TRUE(window_->textBox(c.box)->hasFocus());
-            // The rejected value is not stored.
-            EXPECT_FLOAT_EQ(g_->b1, before.b1);
-            EXPECT_FLOAT_EQ(g_->h1, before.h1);
-            EXPECT_FLOAT_EQ(g_->h2, before.h2);
-            EXPECT_FLOAT_EQ(g_->b2, before.b2);
-            EXPECT_FLOAT_EQ(g_->LoadP, before.LoadP);
-            EXPECT_FLOAT_EQ(g_->Alpha, before.Alpha);
+    for (const UserLocale& locale : UserLocales())
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.box) + " <- \"" + c.typed + "\", " + locale.name);
+            const InLocale in(locale.locale);
+            Restart();
+            Start(c.language);
+            if (std::string_view(c.box).rfind("Txt_b", 0) == 0 ||
+                std::string_view(c.box).rfind("Txt_h", 0) == 0)
+                window_->option("Opt_valg")->click();
+            const GlobalParameter before = *g_;
+            Type(c.box, c.typed);
+            const std::vector<std::string> shown = Messages();
+            if (std::string_view(c.message).empty()) {
+                EXPECT_TRUE(shown.empty());
+                EXPECT_FALSE(IsGreen(c.box));
+            } else {
+                ASSERT_EQ(shown.size(), 1u);
+                EXPECT_EQ(shown[0], c.message);
+                EXPECT_TRUE(IsGreen(c.box));
+                EXPECT_TRUE(window_->textBox(c.box)->hasFocus());
+                // The rejected value is not stored.
+                EXPECT_FLOAT_EQ(g_->b1, before.b1);
+                EXPECT_FLOAT_EQ(g_->h1, before.h1);
+                EXPECT_FLOAT_EQ(g_->h2, before.h2);
+                EXPECT_FLOAT_EQ(g_->b2, before.b2);
+                EXPECT_FLOAT_EQ(g_->LoadP, before.LoadP);
+                EXPECT_FLOAT_EQ(g_->Alpha, before.Alpha);
+            }
+            EXPECT_EQ(Text(window_->textBox(c.box)->text()),
+                      locale.mark == Mark::Comma ? c.shownComma : c.shown);
         }
-        EXPECT_EQ(Text(window_->textBox(c.box)->text()), c.shown);
-    }
 }
 
 TEST_F(InputsTest, AcceptedValuesReachTheCalculation) {
-    Start("Eng");
-    window_->option("Opt_valg")->click();
-    Type("Txt_b1", "12,5");
-    EXPECT_FLOAT_EQ(g_->b1, 12.5f);
-    EXPECT_FLOAT_EQ(g_->t1, 12.5f); // code 1.1: t1 is the width of member 1
-    // Tension: typing a magnitude keeps the sense of the option.
-    window_->option("Opt_strekk")->click();
-    EXPECT_FLOAT_EQ(g_->LoadP, -10);
-    Type("Txt_last", "20");
-    EXPECT_FLOAT_EQ(g_->LoadP, -20);
-    EXPECT_EQ(Text(window_->textBox("Txt_last")->text()), "20.00");
-    EXPECT_EQ(Text(window_->label("Lbl_last_kontroll")->text()), "20.0");
-    window_->option("Opt_strekk")->click();
-    EXPECT_FLOAT_EQ(g_->LoadP, -20);
-    window_->option("Opt_trykk")->click();
-    EXPECT_FLOAT_EQ(g_->LoadP, 20);
+    struct Case {
+        Mark mark;
+        const char* typedWidth;
+        const char* load;    // the load box after 20 is typed
+        const char* control; // the load beside the capacity
+        const char* kmod;    // labels of start values: kmod and the timber's partial factor
+        const char* gm;
+    };
+    const Case cases[] = {{Mark::Point, "12,5", "20.00", "20.0", "0.60 ", "1.30 "},
+                          {Mark::Comma, "12.5", "20,00", "20,0", "0,60 ", "1,30 "}};
+    for (const Case& c : cases) {
+        const UserLocale locale = LocaleWith(c.mark);
+        SCOPED_TRACE(locale.name);
+        const InLocale in(locale.locale);
+        Restart();
+        Start("Eng");
+        EXPECT_EQ(Text(window_->label("Lbl_kmod2")->text()), c.kmod);
+        EXPECT_EQ(Text(window_->label("lbl_gm")->text()), c.gm);
+        window_->option("Opt_valg")->click();
+        Type("Txt_b1", c.typedWidth); // the mark of the other locale
+        EXPECT_FLOAT_EQ(g_->b1, 12.5f);
+        EXPECT_FLOAT_EQ(g_->t1, 12.5f); // code 1.1: t1 is the width of member 1
+        // Tension: typing a magnitude keeps the sense of the option.
+        window_->option("Opt_strekk")->click();
+        EXPECT_FLOAT_EQ(g_->LoadP, -10);
+        Type("Txt_last", "20");
+        EXPECT_FLOAT_EQ(g_->LoadP, -20);
+        EXPECT_EQ(Text(window_->textBox("Txt_last")->text()), c.load);
+        EXPECT_EQ(Text(window_->label("Lbl_last_kontroll")->text()), c.control);
+        window_->option("Opt_strekk")->click();
+        EXPECT_FLOAT_EQ(g_->LoadP, -20);
+        window_->option("Opt_trykk")->click();
+        EXPECT_FLOAT_EQ(g_->LoadP, 20);
+    }
 }
 
 TEST_F(InputsTest, EnterWalksThroughTheBoxes) {
     Start("Eng");
     window_->option("Opt_valg")->click();
-    const std::pair<const char*, const char*> walk[] = {
-        {"Txt_h1", "Txt_b1"}, {"Txt_b1", "Txt_h2"}, {"Txt_h2", "Txt_b2"}, {"Txt_b2", "Pic_Dim"}, {"Txt_last", "Txt_alp"}};
+    const std::pair<const char*, const char*> walk[] = {{"Txt_h1", "Txt_b1"},
+                                                        {"Txt_b1", "Txt_h2"},
+                                                        {"Txt_h2", "Txt_b2"},
+                                                        {"Txt_b2", "Pic_Dim"},
+                                                        {"Txt_last", "Txt_alp"}};
     for (const auto& [from, to] : walk) {
         window_->textBox(from)->setFocus(Qt::MouseFocusReason);
         QApplication::processEvents();
@@ -317,48 +346,86 @@ TEST_F(InputsTest, ClassWindowChangesKmod) {
 }
 
 TEST_F(InputsTest, SetupWindowFactors) {
-    Start("Eng");
-    frmSetup setup(*g_, platform_, *window_);
-    setup.show();
-    setup.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&setup));
-    EXPECT_EQ(Text(setup.factorBox(1)->text()), "1.25");
-    const auto type = [&](int box, const QString& text, int leaveTo) {
-        TypeInto(setup.factorBox(box), text);
-        setup.factorBox(leaveTo)->setFocus(Qt::MouseFocusReason);
-        QApplication::processEvents();
-        QApplication::processEvents();
+    struct Case {
+        Mark mark;
+        const char* shippedLam; // the factor of laminated timber as the box shows it at start
+        const char* typedLam;   // 1.4 with the other locale's mark
+        const char* shownLam;
+        const char* typedRefused;
+        const char* shownRefused;
+        const char* gm; // the main window's partial factor of the timber
+        const char* saved;
+        Mark readBackIn;
+        const char* shownBack;
     };
-    type(1, "1,4", 2);
-    EXPECT_FLOAT_EQ(g_->gam_lam, 1.4f);
-    EXPECT_EQ(Text(setup.factorBox(1)->text()), "1.40");
-    EXPECT_TRUE(Messages().empty());
-    type(0, "0.1", 2);
-    EXPECT_EQ(Messages(), std::vector<std::string>{"Number is <= 0.1 "});
-    EXPECT_EQ(Text(setup.factorBox(0)->text()), "0.10");
-    EXPECT_FLOAT_EQ(g_->gam_timb, 1.3f); // refused: the last accepted factor stays in use
-    EXPECT_TRUE(setup.factorBox(0)->hasFocus());
-    EXPECT_EQ(Text(window_->label("lbl_gm")->text()), "1.30 ");
-    // The refusal wrote the box's text, but the value is still refused when the box is left again.
-    setup.factorBox(2)->setFocus(Qt::MouseFocusReason);
-    QApplication::processEvents();
-    QApplication::processEvents();
-    EXPECT_EQ(Messages(), std::vector<std::string>{"Number is <= 0.1 "});
-    EXPECT_TRUE(setup.factorBox(0)->hasFocus());
-    EXPECT_TRUE(MainWindowTest::IsGreen(setup.factorBox(0)));
-    // Enter walks the four boxes round.
-    setup.factorBox(3)->setFocus(Qt::MouseFocusReason);
-    QApplication::processEvents();
-    QTest::keyClick(setup.factorBox(3), Qt::Key_Return);
-    QApplication::processEvents();
-    EXPECT_TRUE(setup.factorBox(0)->hasFocus());
-    setup.Cmd_save_Click();
-    QFile file(QString::fromStdString((Folder() / "Varnoksetup.csv").string()));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll().toStdString(),
-              "FileName:;Varnoksetup.csv;\r\nLanguage;Eng\r\n0;1;2;3\r\ngam_timb;gam_lam;gam_kerto;gam_k-bjelke\r\n"
-              "1.3;1.4;1.2;1.25;\r\n");
-    EXPECT_FLOAT_EQ(g_->Setup.gam_lam, 1.4f);
+    // The setup file is written with the user's own mark, and read back whatever mark it holds.
+    const Case cases[] = {
+        {Mark::Point, "1.25", "1,4", "1.40", "0.1", "0.10", "1.30 ", "1.3;1.4;1.2;1.25;", Mark::Comma,
+         "1,40"},
+        {Mark::Comma, "1,25", "1.4", "1,40", "0,1", "0,10", "1,30 ", "1,3;1,4;1,2;1,25;", Mark::Point,
+         "1.40"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(LocaleWith(c.mark).name);
+        {
+            const InLocale in(LocaleWith(c.mark).locale);
+            Restart();
+            Messages(); // the refused box of the case before is left once more as its window goes
+            Start("Eng");
+            frmSetup setup(*g_, platform_, *window_);
+            setup.show();
+            setup.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&setup));
+            EXPECT_EQ(Text(setup.factorBox(1)->text()), c.shippedLam);
+            const auto type = [&](int box, const QString& text, int leaveTo) {
+                TypeInto(setup.factorBox(box), text);
+                setup.factorBox(leaveTo)->setFocus(Qt::MouseFocusReason);
+                QApplication::processEvents();
+                QApplication::processEvents();
+            };
+            type(1, c.typedLam, 2);
+            EXPECT_FLOAT_EQ(g_->gam_lam, 1.4f);
+            EXPECT_EQ(Text(setup.factorBox(1)->text()), c.shownLam);
+            EXPECT_TRUE(Messages().empty());
+            type(0, c.typedRefused, 2);
+            EXPECT_EQ(Messages(), std::vector<std::string>{"Number is <= 0.1 "});
+            EXPECT_EQ(Text(setup.factorBox(0)->text()), c.shownRefused);
+            EXPECT_FLOAT_EQ(g_->gam_timb, 1.3f); // refused: the last accepted factor stays in use
+            EXPECT_TRUE(setup.factorBox(0)->hasFocus());
+            EXPECT_EQ(Text(window_->label("lbl_gm")->text()), c.gm);
+            // The refusal wrote the box's text, but the value is still refused when the box is
+            // left again.
+            setup.factorBox(2)->setFocus(Qt::MouseFocusReason);
+            QApplication::processEvents();
+            QApplication::processEvents();
+            EXPECT_EQ(Messages(), std::vector<std::string>{"Number is <= 0.1 "});
+            EXPECT_TRUE(setup.factorBox(0)->hasFocus());
+            EXPECT_TRUE(MainWindowTest::IsGreen(setup.factorBox(0)));
+            // Enter walks the four boxes round.
+            setup.factorBox(3)->setFocus(Qt::MouseFocusReason);
+            QApplication::processEvents();
+            QTest::keyClick(setup.factorBox(3), Qt::Key_Return);
+            QApplication::processEvents();
+            EXPECT_TRUE(setup.factorBox(0)->hasFocus());
+            setup.Cmd_save_Click();
+            QFile file(QString::fromStdString((Folder() / "Varnoksetup.csv").string()));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll().toStdString(), "FileName:;Varnoksetup.csv;\r\nLanguage;Eng\r\n0;1;2;"
+                                                    "3\r\ngam_timb;gam_lam;gam_kerto;gam_k-bjelke\r\n" +
+                                                        std::string(c.saved) + "\r\n");
+            EXPECT_FLOAT_EQ(g_->Setup.gam_lam, 1.4f);
+        }
+        // The next start, on a desktop with the other mark, reads the file just written.
+        SCOPED_TRACE(std::string("read back in the ") + LocaleWith(c.readBackIn).name);
+        const InLocale in(LocaleWith(c.readBackIn).locale);
+        Restart();
+        StartIn(""); // no setup file of the fixture's: the one saved stays
+        EXPECT_EQ(g_->LanguageCode.str(), "Eng");
+        EXPECT_FLOAT_EQ(g_->gam_lam, 1.4f);
+        EXPECT_FLOAT_EQ(g_->gam_timb, 1.3f);
+        frmSetup setup(*g_, platform_, *window_);
+        EXPECT_EQ(Text(setup.factorBox(1)->text()), c.shownBack);
+    }
 }
 
 TEST_F(InputsTest, SetupWindowLanguageSwitch) {

@@ -4,12 +4,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -168,8 +170,18 @@ TEST(QtFileDialogs, OptionsReachTheDialogAndCancelIsNoPath) {
         EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
         EXPECT_FALSE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
         EXPECT_EQ(dialog->defaultSuffix(), "vrnkp");
-        dialog->selectFile(typed);
-        QMetaObject::invokeMethod(dialog, "accept"); // a protected slot
+        // The name goes into the dialog's name field and Save is pressed, as a user does it. The
+        // dialog gives that field the focus at a time of its own choosing, and selectFile leaves a
+        // field that has the focus as it is, so the name is not given through selectFile here.
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        name->setText(typed);
+        auto* buttons = dialog->findChild<QDialogButtonBox*>("buttonBox");
+        ASSERT_NE(buttons, nullptr);
+        QPushButton* save = buttons->button(QDialogButtonBox::Save);
+        ASSERT_NE(save, nullptr);
+        ASSERT_TRUE(save->isEnabled());
+        save->click();
     });
     const FileChoice saved = dialogs.SaveFile({"*.vrnkp", "New File", "vrnkp", false, true});
     ASSERT_TRUE(saved);

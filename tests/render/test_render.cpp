@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <locale.h>
 #include <sys/stat.h>
 
 #include <functional>
@@ -25,10 +26,17 @@ struct Outcome {
     std::string err;
 };
 
-// `inChild`, when given, runs in the renderer's process before it starts.
-Outcome Render(const QStringList& arguments, const std::function<void()>& inChild = {}) {
+// `inChild`, when given, runs in the renderer's process before it starts. The renderer runs in
+// the test program's locale unless `locale` names another (its LC_ALL).
+Outcome Render(const QStringList& arguments, const std::function<void()>& inChild = {},
+               const QString& locale = {}) {
     QProcess p;
     if (inChild) p.setChildProcessModifier(inChild);
+    if (!locale.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("LC_ALL", locale);
+        p.setProcessEnvironment(environment);
+    }
     p.start(VARNOK_RENDER, arguments);
     Outcome run;
     if (!p.waitForFinished(120000)) {
@@ -80,25 +88,79 @@ mode_t ModeOf(const QString& path) {
 }
 
 TEST_F(Renderer, ListsTheDetailedSheetOfAnOpenedProject) {
-    const QString out = Out("sheet.txt");
-    const Outcome run =
-        Render({"--project", Fixture("single-shear-eng.vrnkp"), "--what", "detailed", "--out", out});
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    const std::vector<std::string> lines = Lines(out);
-    // The start connection: two M20 bolts in C16 (310 kg/m³). k90 = 1.35 + 0.015 x 20 = 1.65;
-    // fh0k = 0.082 x (1 - 0.2) x 310 = 20.336.
-    EXPECT_TRUE(Has(lines, "text\t2\t98\tTahoma\t8.25\t1\t0\t0\t\"Single shear :\""));
-    EXPECT_TRUE(Has(lines, "text\t22\t91.25\tTahoma\t8.25\t0\t0\t0\t\"1.35 + 0.015 x 20  =\""));
-    EXPECT_TRUE(Has(lines, "text\t40\t91.25\tTahoma\t8.25\t0\t0\t0\t\"1.65\""));
-    EXPECT_TRUE(Has(lines, "text\t55\t84.5\tTahoma\t8.25\t0\t0\t0\t\"20.34\""));
-    // Single shear shows the six figures of modes a to f, none of double shear.
-    int figures = 0;
-    for (const std::string& l : lines)
-        if (l.rfind("picture\t", 0) == 0) {
-            ++figures;
-            EXPECT_EQ(l.find("Pic_r_g"), std::string::npos) << l;
+    // The sheet's values take the user's decimal mark (the constants of a formula are its fixed
+    // text); the listing's own numbers keep the point.
+    struct Case {
+        const char* locale;
+        const char* k90Formula;
+        const char* k90;
+        const char* fh0k;
+    };
+    const Case cases[] = {{"C.UTF-8", "1.35 + 0.015 x 20  =", "1.65", "20.34"},
+                          {"nb_NO.UTF-8", "1.35 + 0.015 x 20  =", "1,65", "20,34"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        const QString out = Out("sheet.txt");
+        const Outcome run =
+            Render({"--project", Fixture("single-shear-eng.vrnkp"), "--what", "detailed", "--out", out}, {},
+                   c.locale);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const std::vector<std::string> lines = Lines(out);
+        // The start connection: two M20 bolts in C16 (310 kg/m³). k90 = 1.35 + 0.015 x 20 = 1.65;
+        // fh0k = 0.082 x (1 - 0.2) x 310 = 20.336.
+        EXPECT_TRUE(Has(lines, "text\t2\t98\tTahoma\t8.25\t1\t0\t0\t\"Single shear :\""));
+        EXPECT_TRUE(
+            Has(lines, "text\t22\t91.25\tTahoma\t8.25\t0\t0\t0\t\"" + std::string(c.k90Formula) + "\""));
+        EXPECT_TRUE(Has(lines, "text\t40\t91.25\tTahoma\t8.25\t0\t0\t0\t\"" + std::string(c.k90) + "\""));
+        EXPECT_TRUE(Has(lines, "text\t55\t84.5\tTahoma\t8.25\t0\t0\t0\t\"" + std::string(c.fh0k) + "\""));
+        // Single shear shows the six figures of modes a to f, none of double shear.
+        int figures = 0;
+        for (const std::string& l : lines)
+            if (l.rfind("picture\t", 0) == 0) {
+                ++figures;
+                EXPECT_EQ(l.find("Pic_r_g"), std::string::npos) << l;
+            }
+        EXPECT_EQ(figures, 6);
+    }
+}
+
+// Whether the C library can take `name` as its locale on this machine.
+bool LocaleGenerated(const char* name) {
+    const locale_t generated = newlocale(LC_ALL_MASK, name, static_cast<locale_t>(nullptr));
+    if (!generated) return false;
+    freelocale(generated);
+    return true;
+}
+
+// A listing line without the text it prints (the last field, between quotes): a text's kind,
+// position, font, size, style and colour, and every field of a line or a picture.
+std::string WithoutText(const std::string& line) {
+    if (line.rfind("text\t", 0) != 0) return line;
+    return line.substr(0, line.find('"'));
+}
+
+// A comma locale makes the C library write its numbers with a comma; the listing's numbers do not
+// follow it, so a position, a size or a colour reads the same whatever the locale.
+TEST_F(Renderer, ListsTheSamePositionsSizesAndColoursInACommaLocale) {
+    if (!LocaleGenerated("nb_NO.UTF-8"))
+        GTEST_SKIP() << "the locale nb_NO.UTF-8 is not generated on this machine (./test generates it "
+                        "when it runs as root): the listing is not tried in a comma locale";
+    for (const char* what : {"main", "detailed", "report"}) {
+        SCOPED_TRACE(what);
+        std::vector<std::string> listed[2];
+        const char* const locales[] = {"C.UTF-8", "nb_NO.UTF-8"};
+        for (int i = 0; i < 2; ++i) {
+            const QString out = Out("listing.txt");
+            const Outcome run = Render(
+                {"--project", Fixture("double-shear-connectors-nor.vrnkp"), "--what", what, "--out", out}, {},
+                locales[i]);
+            ASSERT_EQ(run.exitCode, 0) << run.err;
+            for (const std::string& l : Lines(out))
+                listed[i].push_back(WithoutText(l));
         }
-    EXPECT_EQ(figures, 6);
+        ASSERT_GT(listed[0].size(), 20u);
+        EXPECT_EQ(listed[1], listed[0]);
+    }
 }
 
 TEST_F(Renderer, TheLanguageGivenOverridesTheProjectsOwn) {
@@ -245,6 +307,16 @@ TEST_F(Renderer, TheReportsEquationFiguresAreTextInTheFacesTheyName) {
     }
 }
 
+// The lines the renderer itself wrote on stderr. A library below it may add one of its own: the
+// font configuration, finding its cache out of date (a font package installed meanwhile), writes
+// a new one and reports on stderr when that write fails, as it does under a file-size limit.
+std::vector<std::string> RendererLines(const std::string& err) {
+    std::vector<std::string> lines;
+    for (const QByteArray& l : QByteArray::fromStdString(err).split('\n'))
+        if (l.startsWith("varnok_render: ")) lines.push_back(l.toStdString());
+    return lines;
+}
+
 TEST_F(Renderer, RefusesWithOneLineAndNoFile) {
     struct Case {
         const char* what;
@@ -267,8 +339,7 @@ TEST_F(Renderer, RefusesWithOneLineAndNoFile) {
     for (const Case& c : cases) {
         const Outcome run = Render(c.arguments);
         EXPECT_EQ(run.exitCode, 2) << c.what;
-        ASSERT_FALSE(run.err.empty()) << c.what;
-        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << c.what << ": " << run.err;
+        EXPECT_EQ(RendererLines(run.err).size(), 1u) << c.what << ": " << run.err;
         EXPECT_FALSE(QFile::exists(out)) << c.what;
         EXPECT_FALSE(QFile::exists(dir_.filePath("main.pdf"))) << c.what;
     }
@@ -277,8 +348,11 @@ TEST_F(Renderer, RefusesWithOneLineAndNoFile) {
 // A disk that takes only part of what is written: the renderer says so and the earlier file stays
 // byte for byte, with nothing beside it. The same holds under a file-size limit that the user's
 // shell set (`ulimit -f`), whose signal would end the run at the limit unless the renderer
-// ignores it.
+// ignores it. The limit lets the renderer's own set-up through (it copies the shipped tables, the
+// largest 5 KiB, into a folder of its own) and stops each of the files written here, the smallest
+// of which is a listing of some 10 KiB.
 TEST_F(Renderer, AWriteThatFailsLeavesTheEarlierFile) {
+    const rlim_t limit = 8192;
     struct Case {
         const char* what;
         const char* name;
@@ -302,20 +376,23 @@ TEST_F(Renderer, AWriteThatFailsLeavesTheEarlierFile) {
                 Outcome run;
                 if (limitKind == Limit::ShellLimit) {
                     run = Render({"--what", c.what, "--out", out},
-                                 [] { varnok::test::LimitFileSizeWithDefaultSignal(4096); });
+                                 [] { varnok::test::LimitFileSizeWithDefaultSignal(limit); });
                 } else {
-                    const varnok::test::FileSizeLimit limit(4096);
+                    const varnok::test::FileSizeLimit limited(limit);
                     run = Render({"--what", c.what, "--out", out});
                 }
                 EXPECT_EQ(run.exitCode, 2) << "-1: ended by a signal";
-                EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+                // One line, and it is the failed write's: it names the file.
+                const std::vector<std::string> said = RendererLines(run.err);
+                ASSERT_EQ(said.size(), 1u) << run.err;
+                EXPECT_NE(said[0].find(out.toStdString()), std::string::npos) << run.err;
                 EXPECT_EQ(varnok::test::NamesIn(dir_.path().toStdString()), before);
                 if (existing) {
                     EXPECT_EQ(Bytes(out), earlier);
                 }
                 // Given the room, the same run writes the file.
                 ASSERT_EQ(Render({"--what", c.what, "--out", out}).exitCode, 0);
-                EXPECT_GT(Bytes(out).size(), 4096);
+                EXPECT_GT(Bytes(out).size(), limit);
             }
         }
     }
