@@ -32,14 +32,48 @@ varnok_install_packages() {
     echo "  sudo apt-get install -y $missing" >&2
     return 1
   fi
-  echo "Installing: $missing"
+  # shellcheck disable=SC2086
+  varnok_apt_install $missing
+}
+
+varnok_apt_install() {
+  echo "Installing: $*"
   export DEBIAN_FRONTEND=noninteractive
   # A machine that has just started often runs its own package update: wait up to five minutes
   # for the package manager's lock rather than fail at once.
   local wait=(-o DPkg::Lock::Timeout=300)
   apt-get "${wait[@]}" update -q >/dev/null
-  # shellcheck disable=SC2086
-  apt-get "${wait[@]}" install -y -q --no-install-recommends $missing >/dev/null
+  apt-get "${wait[@]}" install -y -q --no-install-recommends "$@" >/dev/null
+}
+
+# The tests also run the program in the locale of its Norwegian users, whose decimal mark is the
+# comma: the locales package, and that locale generated as the package generates any other (named
+# in /etc/locale.gen, then locale-gen). Only root can do either; without the locale, the tests
+# that need it say so and skip, and the rest of the run goes on.
+VARNOK_TEST_LOCALE=nb_NO.UTF-8
+
+varnok_test_locale_present() {
+  locale -a 2>/dev/null | grep -qix "${VARNOK_TEST_LOCALE%.UTF-8}.utf8"
+}
+
+varnok_generate_test_locale() {
+  varnok_test_locale_present && return 0
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "The locale $VARNOK_TEST_LOCALE is not generated, and only root can generate it: the tests" \
+      "that need it will skip." >&2
+    return 0
+  fi
+  if ! dpkg-query -W -f='${Status}' locales 2>/dev/null | grep -q 'install ok installed'; then
+    varnok_apt_install locales
+  fi
+  local entry="$VARNOK_TEST_LOCALE UTF-8"
+  if grep -qx "# *$entry" /etc/locale.gen 2>/dev/null; then
+    sed -i "s/^# *$entry\$/$entry/" /etc/locale.gen
+  elif ! grep -qx "$entry" /etc/locale.gen 2>/dev/null; then
+    echo "$entry" >>/etc/locale.gen
+  fi
+  locale-gen >/dev/null
+  varnok_test_locale_present
 }
 
 varnok_build() {
