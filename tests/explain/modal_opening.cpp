@@ -8,6 +8,14 @@
 
 namespace varnok::test {
 
+namespace {
+
+// A window that has not come up by then never will: the poll closes whatever is up, so that a
+// failing opening ends as a failed test. Far beyond what opening takes on a loaded machine.
+constexpr qint64 kGiveUpMs = 30000;
+
+} // namespace
+
 bool WhileOpen(const Opening& opening, const std::function<void(TextSurfaceWindow&)>& look) {
     bool looked = false;
     bool buttonPressed = false;
@@ -17,7 +25,7 @@ bool WhileOpen(const Opening& opening, const std::function<void(TextSurfaceWindo
     clock.start();
     QObject::connect(&poll, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (clock.elapsed() > 5000) {
+        if (clock.elapsed() > kGiveUpMs) {
             if (modal) modal->close();
             return;
         }

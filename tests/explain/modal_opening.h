@@ -20,7 +20,7 @@ struct Opening {
 
 // Runs the opening and calls look() once the window is shown and active; look() may close it.
 // Then presses "Ok" if the window is still open and closes the class-choice window. Any modal
-// window still up after a few seconds is closed, so a failure can never hang the run. Returns
+// window still up after half a minute is closed, so a failure can never hang the run. Returns
 // whether the window turned up.
 bool WhileOpen(const Opening& opening, const std::function<void(TextSurfaceWindow&)>& look);
 

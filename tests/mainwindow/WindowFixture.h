@@ -57,6 +57,10 @@ protected:
     // StartActive with the desktop's own message boxes, which run an event loop of their own
     // while the event that caused them waits, as a user meets them; the other services are fakes.
     void StartActiveWithRealMessages(const std::string& language);
+    // Makes `window` the active one, as a desktop does when it shows a window and when a window of
+    // the program in front of it closes (the offscreen platform then leaves no window active).
+    // Returns once it is active: the window's own handling of its activation has then run.
+    static void Activate(QWidget& window);
     // A new state and no window, for the next StartIn of a test that starts several.
     void Restart();
     void WriteFile(const std::string& name, const std::string& bytes);

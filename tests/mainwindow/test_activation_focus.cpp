@@ -26,9 +26,8 @@ protected:
     // Runs `open`, which shows a modal window, and closes it.
     void WithModalClosed(const std::function<void()>& open) {
         EXPECT_EQ(CloseModalsWhile(open), 1) << "one modal window shown and closed";
-        // A desktop hands the activation back to the main window when its modal window closes;
-        // the offscreen platform leaves no window active, so the test does what a desktop does.
-        window_->activateWindow();
+        // A desktop hands the activation back to the main window when its modal window closes.
+        Activate(*window_);
     }
 
     QLineEdit* ProjectName() const { return window_->textBox("txtprosjekt"); }
@@ -79,7 +78,6 @@ TEST_F(ActivationFocusTest, RefusedValueKeepsTheFocusWhenAModalWindowCloses) {
     ASSERT_EQ(Messages().size(), 1u);
     // The About window closes: the load box keeps the caret, with no second message.
     WithModalClosed([&] { window_->menuEntry("mnuabout")->trigger(); });
-    QTest::qWait(50);
     EXPECT_TRUE(load->hasFocus());
     EXPECT_TRUE(Messages().empty());
     EXPECT_EQ(Text(load->text()), "0");

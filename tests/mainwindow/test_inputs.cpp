@@ -374,8 +374,7 @@ TEST_F(InputsTest, SetupWindowFactors) {
             Start("Eng");
             frmSetup setup(*g_, platform_, *window_);
             setup.show();
-            setup.activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&setup));
+            Activate(setup);
             EXPECT_EQ(Text(setup.factorBox(1)->text()), c.shippedLam);
             const auto type = [&](int box, const QString& text, int leaveTo) {
                 TypeInto(setup.factorBox(box), text);

@@ -70,11 +70,8 @@ protected:
         QTest::mousePress(handle, Qt::LeftButton, {}, at);
         // A press that a refusal did not stop still gets its release, which makes it a click.
         if (shown.empty()) QTest::mouseRelease(handle, Qt::LeftButton, {}, at);
-        // A desktop hands the activation back when the message closes; the offscreen platform
-        // leaves no window active, so the test does what a desktop does.
-        window.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
-        QTest::qWait(50);
+        // A desktop hands the activation back when the message closes.
+        Activate(window);
         return shown;
     }
 };
@@ -117,8 +114,7 @@ TEST_F(RefusedClickTest, ClickingOkOfTheSetupWindowOverARefusedFactor) {
     StartActiveWithRealMessages("Eng");
     frmSetup setup(*g_, realMessagesPlatform_, *window_);
     setup.show();
-    setup.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&setup));
+    Activate(setup);
     QLineEdit* box = setup.factorBox(0);
     TypeInto(box, "0.1");
     const std::vector<Look> look = LookOf(setup);

@@ -200,9 +200,7 @@ TEST_F(TypedValuesTest, AfterAModalWindowNoBoxShowsAValueTheStateDoesNotHold) {
         TypeWithoutLeaving("Txt_last", "18");
         CloseModalsWhile([&] { window_->menuEntry(menu)->trigger(); });
         // The desktop gives the activation back to the main window.
-        window_->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
-        QTest::qWait(20);
+        Activate(*window_);
         EXPECT_FLOAT_EQ(g_->LoadP, 18.0f);
         EXPECT_EQ(Text(window_->label("Lbl_last_kontroll")->text()), "18.0");
         int green = 0;
@@ -239,9 +237,7 @@ TEST_F(TypedValuesTest, ABoxNotTypedIntoIsNotTakenAgain) {
             QApplication::processEvents();
         }
         CloseModalsWhile([&] { window_->menuEntry("mnuklasse")->trigger(); });
-        window_->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
-        QTest::qWait(20);
+        Activate(*window_);
         EXPECT_EQ(Messages().size(), c.messages);
         EXPECT_FALSE(IsGreen(window_->textBox("Txt_last")));
         Restart();
