@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace varnok {
 
@@ -68,6 +69,14 @@ char32_t NextCodePoint(std::string_view s, std::size_t& i) {
     return cp;
 }
 
+// The byte that stands for the code point in a file; none when the code page cannot hold it.
+std::optional<char> ByteOf(char32_t cp) {
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
+    for (std::size_t k = 0; k < kHighBlock.size(); ++k)
+        if (kHighBlock[k] == cp) return static_cast<char>(0x80 + k);
+    return std::nullopt;
+}
+
 } // namespace
 
 std::size_t Utf8PrefixBytes(std::string_view s, std::size_t count, std::size_t* codePoints) {
@@ -100,22 +109,13 @@ std::string Utf8To1252(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
     std::size_t i = 0;
-    while (i < utf8.size()) {
-        const char32_t cp = NextCodePoint(utf8, i);
-        if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
-            out += static_cast<char>(cp);
-            continue;
-        }
-        char mapped = '?';
-        for (std::size_t k = 0; k < kHighBlock.size(); ++k) {
-            if (kHighBlock[k] == cp) {
-                mapped = static_cast<char>(0x80 + k);
-                break;
-            }
-        }
-        out += mapped;
-    }
+    while (i < utf8.size())
+        out += ByteOf(NextCodePoint(utf8, i)).value_or('?');
     return out;
+}
+
+bool Holds1252(char32_t codePoint) {
+    return ByteOf(codePoint).has_value();
 }
 
 } // namespace varnok

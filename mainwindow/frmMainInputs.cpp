@@ -17,6 +17,7 @@
 #include "QtColour.h"
 #include "ClassAndSetupWindows.h"
 #include "Text.h"
+#include "Text1252Validator.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -108,6 +109,15 @@ void frmMain::ConnectInputs() {
     };
     inputs_->Add(textBox("txtprosjekt"), nullptr, freeText(&GlobalParameter::ProjectText), true);
     inputs_->Add(textBox("txtid"), nullptr, freeText(&GlobalParameter::IdentificationText));
+    // The project file holds the two texts in Windows-1252: a character it cannot hold is not
+    // taken into the box, so that the box, the state, the report and the file hold one text.
+    for (const char* name : {"txtprosjekt", "txtid"}) {
+        QLineEdit* box = textBox(name);
+        box->setValidator(new Text1252Validator(box));
+        // A text that the validator has shortened comes back into the box as code writes a text,
+        // with the modified flag cleared; it was typed all the same, and leaving must store it.
+        connect(box, &QLineEdit::textEdited, box, [box] { box->setModified(true); });
+    }
 }
 
 void frmMain::ConnectChoices() {

@@ -5,12 +5,18 @@
 #include "ProjectFile.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -209,5 +215,97 @@ TEST_F(FileMenuTest, ASaveTheDiskCannotTakeSaysSoAndKeepsTheEarlierFile) {
         EXPECT_EQ(NamesIn(Folder()), names);
         EXPECT_TRUE(*g_ == before);
         EXPECT_EQ(Text(window_->windowTitle()), title);
+    }
+}
+
+// The project name and the identification are kept in the file in Windows-1252. A character that
+// code page lacks, however it comes into the box, is not taken, and the rest is; so the box, the
+// state and the saved file hold one text, and nothing turns into '?' on the way to the disk.
+TEST_F(FileMenuTest, TheProjectTextsTakeOnlyWhatTheFileCanHold) {
+    enum class Way { Typed, Pasted, InputMethod };
+    const char* const kWays[] = {"typed", "pasted", "committed by an input method"};
+    struct Case {
+        Way way;
+        const char* entered; // between the "[" and "]" that the box already holds, the caret between
+        const char* kept;    // what the box then holds between them
+        const char* bytes;   // the Windows-1252 bytes of `kept`
+    };
+    const Case cases[] = {
+        {Way::Typed, "Bru æøå €", "Bru æøå €", "Bru \xE6\xF8\xE5 \x80"},
+        {Way::Typed, "Bru æ č Ω 😀 x", "Bru æ    x", "Bru \xE6    x"},
+        {Way::Typed, "Š “–” ™ č", "Š “–” ™ ", "\x8A \x93\x96\x94 \x99 "},
+        {Way::Pasted, "Bru æøå €", "Bru æøå €", "Bru \xE6\xF8\xE5 \x80"},
+        {Way::Pasted, "Bru æ č Ω 😀 x", "Bru æ    x", "Bru \xE6    x"},
+        {Way::Pasted, "Ω😀č", "", ""},
+        {Way::InputMethod, "Æøå €", "Æøå €", "\xC6\xF8\xE5 \x80"},
+        {Way::InputMethod, "č😀Ø", "Ø", "\xD8"},
+    };
+    struct Box {
+        const char* name;
+        std::string GlobalParameter::*text;
+    };
+    const Box boxes[] = {{"txtprosjekt", &GlobalParameter::ProjectText},
+                         {"txtid", &GlobalParameter::IdentificationText}};
+    // Each code point as one key press, as a keyboard sends it: a surrogate pair in one event.
+    const auto typeCodePoints = [](QLineEdit* box, const QString& text) {
+        for (qsizetype i = 0; i < text.size();) {
+            const qsizetype units = text.at(i).isHighSurrogate() ? 2 : 1;
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, text.mid(i, units), Qt::NoModifier);
+            i += units;
+        }
+    };
+    for (const Case& c : cases) {
+        for (const Box& b : boxes) {
+            SCOPED_TRACE(std::string(kWays[static_cast<int>(c.way)]) + " into " + b.name + ": " + c.entered);
+            Restart();
+            StartActive("Eng");
+            QLineEdit* box = window_->textBox(b.name);
+            TypeInto(b.name, "[]");
+            QTest::keyClick(box, Qt::Key_Left);
+            const QString entered = QString::fromUtf8(c.entered);
+            switch (c.way) {
+            case Way::Typed:
+                typeCodePoints(box, entered);
+                break;
+            case Way::Pasted: {
+                QClipboard* clipboard = QGuiApplication::clipboard();
+                clipboard->setText(entered);
+                ASSERT_TRUE(QTest::qWaitFor([&] { return clipboard->text() == entered; }, 2000));
+                QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+                break;
+            }
+            case Way::InputMethod: {
+                QInputMethodEvent commit;
+                commit.setCommitString(entered);
+                QApplication::sendEvent(box, &commit);
+                break;
+            }
+            }
+            const std::string kept = std::string("[") + c.kept + "]";
+            EXPECT_EQ(Text(box->text()), kept);
+            // The caret stands just past what was taken, before the "]".
+            EXPECT_EQ(box->cursorPosition(), 1 + QString::fromUtf8(c.kept).size());
+
+            QTest::keyClick(box, Qt::Key_Tab);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !box->hasFocus(); }, 2000));
+            EXPECT_EQ((*g_).*b.text, kept);
+            EXPECT_FALSE(IsGreen(box));
+
+            const std::string path = PathOf("texts.vrnkp");
+            platform_.fakeFileDialogs.saveAnswers.push_back(path);
+            Trigger("mnuFileItem(3)");
+            EXPECT_TRUE(Messages().empty());
+            EXPECT_EQ(Text(box->text()), kept);
+            // The two texts lie side by side in the file, each with its count; the other box
+            // keeps its start text.
+            const std::string bytes = std::string("[") + c.bytes + "]";
+            const bool project = b.text == &GlobalParameter::ProjectText;
+            FileBuilder texts;
+            texts.Text(project ? bytes : "Project 1");
+            texts.Text(project ? "Bolt Connections -1" : bytes);
+            const Bytes file = ReadFileBytes(path);
+            EXPECT_NE(std::search(file.begin(), file.end(), texts.bytes.begin(), texts.bytes.end()),
+                      file.end());
+        }
     }
 }
