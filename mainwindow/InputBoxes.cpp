@@ -21,6 +21,9 @@ InputBoxes::InputBoxes(MessageBoxes& messages, Guard suppressed, QObject* parent
 void InputBoxes::Add(QLineEdit* box, QWidget* enterTarget, Leave leave, bool greenAlways) {
     boxes_[box] = {enterTarget, std::move(leave), greenAlways};
     box->installEventFilter(this);
+    // Leaving takes a box's text only when it was typed into. Qt clears the modified flag that
+    // says so when a validator rewrites what was typed, so every edit of the user's sets it again.
+    connect(box, &QLineEdit::textEdited, box, [box] { box->setModified(true); });
     connect(box, &QObject::destroyed, this, [this](QObject* gone) {
         boxes_.erase(gone);
         for (QLineEdit** kept : {&returning_, &checking_, &refused_})

@@ -111,13 +111,8 @@ void frmMain::ConnectInputs() {
     inputs_->Add(textBox("txtid"), nullptr, freeText(&GlobalParameter::IdentificationText));
     // The project file holds the two texts in Windows-1252: a character it cannot hold is not
     // taken into the box, so that the box, the state, the report and the file hold one text.
-    for (const char* name : {"txtprosjekt", "txtid"}) {
-        QLineEdit* box = textBox(name);
-        box->setValidator(new Text1252Validator(box));
-        // A text that the validator has shortened comes back into the box as code writes a text,
-        // with the modified flag cleared; it was typed all the same, and leaving must store it.
-        connect(box, &QLineEdit::textEdited, box, [box] { box->setModified(true); });
-    }
+    for (const char* name : {"txtprosjekt", "txtid"})
+        textBox(name)->setValidator(new Text1252Validator(textBox(name)));
 }
 
 void frmMain::ConnectChoices() {

@@ -13,12 +13,14 @@ if [ "${VARNOK_FUZZ:-0}" = 1 ]; then
   VARNOK_PACKAGES+=(clang libclang-rt-dev)
 fi
 
+varnok_installed() {
+  dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
+}
+
 varnok_missing_packages() {
   local p missing=()
   for p in "${VARNOK_PACKAGES[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-      missing+=("$p")
-    fi
+    varnok_installed "$p" || missing+=("$p")
   done
   echo "${missing[@]}"
 }
@@ -63,9 +65,7 @@ varnok_generate_test_locale() {
       "that need it will skip." >&2
     return 0
   fi
-  if ! dpkg-query -W -f='${Status}' locales 2>/dev/null | grep -q 'install ok installed'; then
-    varnok_apt_install locales
-  fi
+  varnok_installed locales || varnok_apt_install locales
   local entry="$VARNOK_TEST_LOCALE UTF-8"
   if grep -qx "# *$entry" /etc/locale.gen 2>/dev/null; then
     sed -i "s/^# *$entry\$/$entry/" /etc/locale.gen

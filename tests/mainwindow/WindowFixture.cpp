@@ -9,14 +9,11 @@
 
 namespace varnok::test {
 
-std::string Text(const QString& s) {
-    return s.toStdString();
-}
+std::string Text(const QString& s) { return s.toStdString(); }
 
 std::vector<std::string> MainWindowTest::Messages() {
     std::vector<std::string> texts;
-    for (const ShownMessage& m : platform_.fakeMessageBoxes.shown)
-        texts.push_back(m.text);
+    for (const ShownMessage& m : platform_.fakeMessageBoxes.shown) texts.push_back(m.text);
     platform_.fakeMessageBoxes.shown.clear();
     return texts;
 }
@@ -84,9 +81,8 @@ void MainWindowTest::StartIn(const std::string& language, int dpi) {
             ASSERT_TRUE(QFile::copy(data + "/" + name, folder_.filePath(name)));
         }
     if (!language.empty())
-        WriteFile("Varnoksetup.csv",
-                  "FileName:;Varnoksetup.csv;\r\nLanguage;" + language +
-                      "\r\n0;1;2;3\r\ngam_timb;gam_lam;gam_kerto;gam_k-bjelke\r\n1.3;1.25;1.2;1.25;\r\n");
+        WriteFile("Varnoksetup.csv", "FileName:;Varnoksetup.csv;\r\nLanguage;" + language +
+                                         "\r\n0;1;2;3\r\ngam_timb;gam_lam;gam_kerto;gam_k-bjelke\r\n1.3;1.25;1.2;1.25;\r\n");
     platform_.fakeScreen.dpiX = dpi;
     platform_.fakeScreen.dpiY = dpi;
     window_ = std::make_unique<frmMain>(*g_, *windowPlatform_, Folder());
